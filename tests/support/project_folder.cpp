@@ -1,0 +1,5 @@
+#include "support/project_folder.h"
+
+std::filesystem::path ProjectFolder() {
+    return PARAPET_PROJECT_FOLDER;
+}
