@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include "engine/content/content.h"
+#include "engine/core/frame_stage.h"
 #include "engine/core/random.h"
 #include "engine/scene/routine_runner.h"
 #include "engine/scene/scenes.h"
@@ -47,17 +48,25 @@ void Engine::RunFrame(float realSeconds) {
 
     std::exchange(app.posted, {}).Raise();
     app.OnFrameBegin.Raise();
+    RunFrameStage(FrameStage::Messages);
     world.RunPendingStarts();
+    RunFrameStage(FrameStage::Pointer);
     RunPhysicsSteps();
     world.RunUpdates();
     LaunchState<RoutineRunner>().Update();
+    RunFrameStage(FrameStage::Tweens);
+    RunFrameStage(FrameStage::Navigation);
+    RunFrameStage(FrameStage::Animation);
+    RunFrameStage(FrameStage::Particles);
     world.RunLateUpdates();
     FinishFrame();
+    RunFrameStage(FrameStage::Layout);
 }
 
 void Engine::RunPhysicsSteps() {
     while (Clock::NextPhysicsStep()) {
         GetWorld().RunPhysicsStepHooks();
+        RunFrameStage(FrameStage::PhysicsStep);
     }
 }
 

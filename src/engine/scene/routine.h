@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <coroutine>
 #include <exception>
 #include <functional>
@@ -102,6 +103,15 @@ public:
     std::suspend_always await_transform(const Until& until);
     std::suspend_always await_transform(const RoutineHandle& other);
     CallAwaiter await_transform(const Routine& body);
+    /// Any handle that can tell when its work is done, such as a request or a tween: tested once a frame.
+    template <class Awaited>
+        requires requires(const Awaited& awaited) {
+            { awaited.IsDone() } -> std::convertible_to<bool>;
+        }
+    std::suspend_always await_transform(const Awaited& awaited) {
+        wait = {Wait::Kind::Condition, 0, [awaited] { return awaited.IsDone(); }};
+        return {};
+    }
 
 private:
     friend class Routine;

@@ -7,6 +7,7 @@
 #include "engine/content/content.h"
 #include "engine/content/object_copier.h"
 #include "engine/content/project.h"
+#include "engine/core/frame_stage.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -97,6 +98,7 @@ void Scenes::FinishPendingLoad() {
     for (Object* root : roots) root->GetTransform().SetParent({}, KeepPose::Local);
     holder.Destroy();
     Compose(roots, *state.scene);
+    RunFrameStage(FrameStage::SceneLoaded);
 }
 
 void Scenes::UnloadEverything() {
