@@ -1,10 +1,14 @@
 #include "app/launch.h"
 
 #include "generated/build_settings.h"
+#include "screens/kit/safe_area.h"
 
 namespace {
 
-void BeforeFirstScene() {}
+// Runs before the first scene loads, so that every layout made later finds the safe anchors ready.
+void BeforeFirstScene() {
+    Varnel::Helpers::SafeArea::Refresh();
+}
 
 void AfterFirstScene() {}
 
