@@ -1,6 +1,7 @@
 #include "helpers/pooling/pool_service.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/content/fields.h"
 #include "engine/scene/container.h"
@@ -17,6 +18,12 @@ void PoolService::Fields(engine::FieldList& fields) {
 
 void PoolService::Inject(engine::Container& container) {
     _factories = container.Resolve<PoolFactories>();
+}
+
+void PoolService::OnValidate() {
+    for (const engine::Ref<PoolConfiguration>& configuration : _poolConfigs) {
+        if (!configuration->Prefab) throw std::invalid_argument("_poolConfigs: an entry has no _prefab");
+    }
 }
 
 void PoolService::Initialize() {

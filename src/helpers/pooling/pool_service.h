@@ -16,6 +16,8 @@ class PoolService final : public engine::Component, public IPoolService {
 public:
     void Fields(engine::FieldList& fields) override;
     void Inject(engine::Container& container) override;
+    /// Each entry of `_poolConfigs` has to name its template.
+    void OnValidate() override;
 
     void Initialize() override;
 

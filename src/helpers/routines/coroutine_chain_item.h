@@ -15,6 +15,7 @@ public:
                                                       bool head);
     /// An unstarted link of the other handle's host and body.
     static std::shared_ptr<CoroutineChainItem> Create(const CoroutineItem& other);
+    CoroutineChainItem(const CoroutineChainItem&) = delete;
 
     /// Starts the chain wrapper, which runs the body as a routine of its own and then starts the successor.
     void Start() override;

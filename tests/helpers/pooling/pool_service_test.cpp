@@ -198,9 +198,26 @@ TEST_F(PoolTest, FactoriesAreNamedByTheirRegisteredClass) {
         factories.push_back(type->name);
     }
     EXPECT_THAT(factories, ElementsAre("PoolableItemFactory"));
+}
 
-    engine::Content::AddFile("pools/odd.json", R"({"type": "PoolConfiguration", "FactoryTypeSerialized": "Bullet"})");
-    EXPECT_THROW(engine::Content::Load<PoolConfiguration>("pools/odd.json"), engine::ContentError);
+TEST_F(PoolTest, AConfigurationWithoutAFactoryOrATemplateFailsTheLoad) {
+    engine::Content::AddFile("templates/bare.json", R"({"name": "Bare"})");
+    int files = 0;
+    for (const auto& [service, problem] : {
+             std::pair{R"({"_defaultPoolConfig": {"FactoryTypeSerialized": "Bullet"}})",
+                       "not a registered item factory"},
+             {R"({"_defaultPoolConfig": {}, "_poolConfigs": [{"Capacity": 2}]})", "an entry has no _prefab"},
+             {R"({"_defaultPoolConfig": {"_prefab": "templates/bare.json"}})", "no component to hand out"},
+         }) {
+        const std::string file = fmt::format("templates/service{}.json", ++files);
+        engine::Content::AddFile(file, fmt::format(R"({{"components": {{"PoolService": {}}}}})", service));
+        try {
+            engine::Content::LoadTemplate(file);
+            ADD_FAILURE() << "loaded " << service;
+        } catch (const engine::ContentError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(problem));
+        }
+    }
 }
 
 }  // namespace
