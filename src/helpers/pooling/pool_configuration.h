@@ -25,10 +25,10 @@ public:
     /// A copy for the template that `prefab` belongs to, which hands out its counterparts.
     std::unique_ptr<PoolConfiguration> Clone(engine::Ref<engine::Component> prefab) const;
 
-    int Capacity = 0;  ///< The most copies the pool may make; 0 means no limit.
+    int Capacity = 0;  ///< The most copies that may exist at once; 0 means no limit.
     int Preload = 0;   ///< Copies made together with the pool.
-    bool Recycle =
-        false;  ///< With nothing stored, takes back the copy that has been out longest instead of making one.
+    /// With nothing stored, takes back the copy that has been out longest instead of making one.
+    bool Recycle = false;
     /// The component of the template that the pool hands out. Content leaves it out: it is the first component of the
     /// template after its transform.
     engine::Ref<engine::Component> Prefab;
