@@ -49,6 +49,8 @@ public:
     /// Metres, for keeping apart from other agents.
     float Radius() const { return radius; }
     void SetRadius(float value);
+    /// Metres.
+    float Height() const { return height; }
 
 protected:
     void OnEnable() override;

@@ -203,7 +203,7 @@ Owned<dtNavMesh> BuildMesh(Polygons& polygons, const rcConfig& config) {
 dtCrowdAgentParams ParamsOf(const NavMeshAgent& agent) {
     dtCrowdAgentParams params{};
     params.radius = agent.Radius();
-    params.height = 2;
+    params.height = agent.Height();
     params.maxAcceleration = agent.Acceleration();
     params.maxSpeed = agent.Speed();
     params.collisionQueryRange = agent.Radius() * 12;
@@ -247,7 +247,8 @@ void Face(Transform& transform, Vec3 velocity, float degrees) {
     if (glm::length(flat) < 0.1f || degrees <= 0) return;
     const Quat from = transform.Rotation();
     const Quat to = LookRotation(flat);
-    const float between = glm::degrees(glm::angle(glm::normalize(glm::inverse(from) * to)));
+    const float cosine = std::min(std::abs(glm::dot(from, to)), 1.f);
+    const float between = glm::degrees(2 * std::acos(cosine));
     transform.SetRotation(between <= degrees ? to : glm::slerp(from, to, degrees / between));
 }
 

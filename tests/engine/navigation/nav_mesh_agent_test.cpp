@@ -56,7 +56,7 @@ TEST_F(NavMeshAgentTest, WalksRoundAnObstacleToItsDestination) {
 
 TEST_F(NavMeshAgentTest, AHaltedAgentStaysHaltedWhenGivenADestinationAndResumesLater) {
     LoadArena();
-    const Ref<NavMeshAgent> walker = SpawnWalker({-6, 0, -5}, R"("isStopped": true)");
+    const Ref<NavMeshAgent> walker = SpawnWalker({-6, 0, -5}, R"("isStopped": true, "angularSpeed": 720)");
     walker->SetDestination({-6, 0, 5});
     Advance(1);
     EXPECT_THAT(Flat(walker->GetTransform().Position()), IsNear(Vec3(-6, 0, -5)));
@@ -76,6 +76,7 @@ TEST_F(NavMeshAgentTest, AHaltedAgentStaysHaltedWhenGivenADestinationAndResumesL
 
     walker->SetStopped(false);
     EXPECT_TRUE(AdvanceUntil([&] { return walker->GetTransform().Position().z < -4.9f; }));
+    EXPECT_THAT(walker->GetTransform().Forward(), IsNear(Vec3(0, 0, -1)));
 }
 
 TEST_F(NavMeshAgentTest, SpeedNeverGoesBelowZero) {
