@@ -8,7 +8,7 @@
 #include "engine/content/project.h"
 #include "engine/core/clock.h"
 #include "engine/core/frame_stage.h"
-#include "engine/physics/contact.h"
+#include "engine/physics/contact_delivery.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/sphere_collider.h"
@@ -69,15 +69,6 @@ struct Pair {
     Ref<Collider> a, b;
     uint32_t idA = 0, idB = 0;
     uint64_t lastStep = 0;
-};
-
-enum class Phase { Enter, Stay, Exit };
-
-struct ContactEvent {
-    Phase phase;
-    Ref<Collider> a, b;
-    Ref<RigidBody> bodyA, bodyB;
-    std::vector<ContactPoint> contactsOnA;
 };
 
 struct PhysicsState {
@@ -286,73 +277,16 @@ std::vector<ContactEvent> ComparePairs(PhysicsState& state, std::vector<Touch>& 
         Pair& pair = entry->second;
         if (entered) pair = {*touch.a->collider, *touch.b->collider, touch.a->id, touch.b->id, 0};
         pair.lastStep = state.step;
-        events.push_back({entered ? Phase::Enter : Phase::Stay, pair.a, pair.b, touch.a->body, touch.b->body,
-                          std::move(touch.contactsOnA)});
+        events.push_back({entered ? ContactPhase::Enter : ContactPhase::Stay, pair.a, pair.b, touch.a->body,
+                          touch.b->body, std::move(touch.contactsOnA)});
     }
     std::erase_if(state.pairs, [&](const auto& entry) {
         const Pair& pair = entry.second;
         if (pair.lastStep == state.step) return false;
-        events.push_back({Phase::Exit, pair.a, pair.b, pair.a->AttachedBody(), pair.b->AttachedBody(), {}});
+        events.push_back({ContactPhase::Exit, pair.a, pair.b, pair.a->AttachedBody(), pair.b->AttachedBody(), {}});
         return true;
     });
     return events;
-}
-
-using HandlerCall = void (*)(ContactHandler&, const ContactEvent&, bool sideA);
-
-/// Tells every enabled handler on the object, for as long as the object stays active.
-void Tell(Object& object, const char* hook, HandlerCall call, const ContactEvent& event, bool sideA) {
-    for (size_t i = 0; i < object.Components().size() && object.IsActive(); ++i) {
-        Component& component = *object.Components()[i];
-        auto* handler = dynamic_cast<ContactHandler*>(&component);
-        if (!handler || !component.IsActiveAndEnabled()) continue;
-        World::RunHook(component, hook, [&] { call(*handler, event, sideA); });
-    }
-}
-
-Collision CollisionFor(const ContactEvent& event, bool sideA) {
-    Collision collision{sideA ? event.b : event.a, sideA ? event.bodyB : event.bodyA, sideA ? event.a : event.b, {}};
-    collision.contacts = event.contactsOnA;
-    if (!sideA) {
-        for (ContactPoint& contact : collision.contacts) contact.normal = -contact.normal;
-    }
-    return collision;
-}
-
-struct HookChoice {
-    const char* name;
-    HandlerCall call;
-};
-
-HookChoice ChooseHook(Phase phase, bool trigger) {
-    static constexpr HandlerCall triggerCalls[] = {
-        [](ContactHandler& h, const ContactEvent& e, bool a) { h.OnTriggerEnter(a ? *e.b : *e.a); },
-        [](ContactHandler& h, const ContactEvent& e, bool a) { h.OnTriggerStay(a ? *e.b : *e.a); },
-        [](ContactHandler& h, const ContactEvent& e, bool a) { h.OnTriggerExit(a ? *e.b : *e.a); },
-    };
-    static constexpr HandlerCall collisionCalls[] = {
-        [](ContactHandler& h, const ContactEvent& e, bool a) { h.OnCollisionEnter(CollisionFor(e, a)); },
-        [](ContactHandler& h, const ContactEvent& e, bool a) { h.OnCollisionStay(CollisionFor(e, a)); },
-        [](ContactHandler& h, const ContactEvent& e, bool a) { h.OnCollisionExit(CollisionFor(e, a)); },
-    };
-    static constexpr const char* triggerNames[] = {"OnTriggerEnter", "OnTriggerStay", "OnTriggerExit"};
-    static constexpr const char* collisionNames[] = {"OnCollisionEnter", "OnCollisionStay", "OnCollisionExit"};
-    const auto index = static_cast<size_t>(phase);
-    return trigger ? HookChoice{triggerNames[index], triggerCalls[index]}
-                   : HookChoice{collisionNames[index], collisionCalls[index]};
-}
-
-void Deliver(const ContactEvent& event) {
-    if (!event.a || !event.b) return;
-    const HookChoice hook = ChooseHook(event.phase, event.a->IsTrigger() || event.b->IsTrigger());
-    for (const bool sideA : {true, false}) {
-        const Ref<Collider>& own = sideA ? event.a : event.b;
-        const Ref<RigidBody>& body = sideA ? event.bodyA : event.bodyB;
-        if (!own) continue;
-        Object& object = own->GetObject();
-        Tell(object, hook.name, hook.call, event, sideA);
-        if (body && &body->GetObject() != &object) Tell(body->GetObject(), hook.name, hook.call, event, sideA);
-    }
 }
 
 void StepPhysics() {

@@ -161,6 +161,10 @@ TEST_F(PhysicsTest, ABodyMovedByItsTransformHitsAStaticCollider) {
     ASSERT_FALSE(contacts.empty());
     EXPECT_EQ(contacts.front(), "Mover collision enter Wall");
     EXPECT_EQ(contacts.back(), "Mover collision stay Wall");
+
+    mover->GetTransform().SetPosition({0, 0, -3});
+    Step();
+    EXPECT_THAT(TakeContacts(), ElementsAre("Mover collision exit Wall"));
 }
 
 TEST_F(PhysicsTest, ADynamicBodyFallsAndRestsOnTheGround) {
