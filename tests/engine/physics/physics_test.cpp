@@ -134,7 +134,7 @@ TEST_F(PhysicsTest, ContactsGoOnlyToObjectsThatAreStillActive) {
 }
 
 TEST_F(PhysicsTest, AFastBodyIsSweptAndHitsAThinBox) {
-    Spawn(R"({"name": "Plate", "layer": "Wall", "position": [0, 0, 5], "components": {
+    Spawn(R"({"name": "Plate", "layer": "Ground", "position": [0, 0, 5], "components": {
         "BoxCollider": {"size": [4, 4, 0.05]}}})");
     const Ref<Object> shot = Spawn(R"({"name": "Shot", "layer": "Bullet", "components": {
         "RigidBody": {"useGravity": false, "velocity": [0, 0, 200]}, "SphereCollider": {"radius": 0.05},
