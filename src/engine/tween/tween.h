@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cassert>
 #include <functional>
+#include <memory>
 #include <span>
+#include <type_traits>
 
 #include "engine/core/curve.h"
 #include "engine/core/event.h"
@@ -101,7 +104,7 @@ public:
     static Tween Create(Lifetime target, float duration, std::unique_ptr<TweenAnimator> animator,
                         Place place = Place::current());
 
-    // Settings, before the tween begins. On an inert handle they do nothing.
+    // Settings, before the tween begins or joins a sequence; later, and on an inert handle, they do nothing.
     Tween& SetEase(Ease ease);
     /// The curve maps the progress 0..1 to the eased progress.
     Tween& SetEase(Curve curve);

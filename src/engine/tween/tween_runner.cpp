@@ -25,13 +25,16 @@ TweenRecord& TweenRunner::Create(Lifetime target, double duration, Place place) 
 
 void TweenRunner::Update() {
     ForEach([this](TweenRecord& record) {
-        if (!record.paused) Advance(record);
+        if (!record.target.IsAlive()) {
+            record.Kill();
+        } else if (!record.paused) {
+            Advance(record);
+        }
     });
     RemoveEnded();
 }
 
 void TweenRunner::Advance(TweenRecord& record) {
-    if (!record.target.IsAlive()) return record.Kill();
     try {
         TweenTimeline::Advance(record, record.realTime ? Clock::RealDelta() : Clock::Delta());
     } catch (...) {

@@ -95,6 +95,21 @@ TEST_F(SequenceTest, CallbacksLoopWithTheSequence) {
     EXPECT_THAT(events, testing::ElementsAre("start", "end", "start", "end"));
 }
 
+TEST_F(SequenceTest, CompletingASequenceFinishesEveryChildAndCallback) {
+    const Tween sequence = Tween::Sequence(*object)
+                               .Append(Note("a", 1))
+                               .AppendCallback(Mark("call"))
+                               .Append(Tween::LocalMoveY(transform, 2, 1))
+                               .OnComplete(Mark("done"));
+    RunFrames();
+
+    Tweens::Complete(*object);
+
+    EXPECT_THAT(events, testing::ElementsAre("a starts", "a ends", "call", "done"));
+    EXPECT_EQ(transform.LocalPosition().y, 2);
+    EXPECT_FALSE(sequence.IsActive());
+}
+
 TEST_F(SequenceTest, KillingTheSequenceEndsItsChildrenAndItsTargetEndsIt) {
     const Tween child = Note("a", 1);
     const Tween sequence = Tween::Sequence(*object).Append(child);

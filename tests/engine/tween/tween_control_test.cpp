@@ -129,6 +129,7 @@ TEST_F(TweenControlTest, AFailingSetterEndsItsTweenAlone) {
 
 TEST_F(TweenControlTest, ATweenEndsWithoutCompletingWhenItsTargetDies) {
     Tween::Move(transform, {1, 0, 0}, 1).OnComplete([this] { ++completions; });
+    Count(completions, 1).Pause();
     Advance(0.5f);
 
     object->Destroy();
