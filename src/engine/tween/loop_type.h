@@ -9,7 +9,8 @@ inline constexpr int EndlessLoops = -1;
 enum class LoopType {
     Restart,      ///< Jumps back to the start.
     Yoyo,         ///< Plays backward, then forward again; the ease is mirrored on the way back.
-    Incremental,  ///< Goes on from the end, by the same change again. A sequence restarts instead.
+    Incremental,  ///< Goes on from the end, by the same change again. Sequences, paths, punches, shakes and
+                  ///< shortest-way rotations restart instead.
 };
 
 }  // namespace engine

@@ -27,6 +27,10 @@
 // once. The default ease is out-quad (a sequence's is linear), and loops restart by default. A handle is a small value;
 // once its tween has completed or been killed it is inert, and `co_await` on it in a routine waits for that. `Tweens`
 // acts on many.
+//
+// A tween of another module's property takes a getter and a setter, with the component as its target:
+//
+//     Tween::To([&group] { return group.Alpha(); }, [&group](float alpha) { group.SetAlpha(alpha); }, to, 0.3f, group);
 
 namespace engine {
 

@@ -20,6 +20,8 @@ void TweenTimeline::Advance(TweenRecord& record, double delta) {
 
 void TweenTimeline::Complete(TweenRecord& record) {
     if (record.dead || record.parent) return;
+    // Its target may have died since the last frame; a completion must not reach it.
+    if (!record.target.IsAlive()) return record.Kill();
     if (record.IsEndless()) {
         const double time = std::max(record.rendered, 0.0);
         record.loops = record.duration > 0 ? static_cast<int>(std::floor(time / record.duration)) + 1 : 1;

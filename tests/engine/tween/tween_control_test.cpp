@@ -133,6 +133,8 @@ TEST_F(TweenControlTest, ATweenEndsWithoutCompletingWhenItsTargetDies) {
     Advance(0.5f);
 
     object->Destroy();
+    RunFrames();
+    Tweens::CompleteAll();  // before the tweens notice in the next frame
     Advance(1);
 
     EXPECT_EQ(completions, 0);

@@ -6,6 +6,17 @@ namespace {
 
 using ValueTweenTest = TweenTest;
 
+/// Notes, in its update, the position that the tweens have left.
+class PositionReader final : public Component {
+public:
+    Vec3 seen{-1};
+
+private:
+    void OnUpdate() override { seen = GetTransform().Position(); }
+};
+
+static_assert(sizeof(Tween) <= 16, "A handle is a slot, a generation and a pointer at most");
+
 Routine AwaitTween(Tween tween, int64_t* frame) {
     co_await tween;
     *frame = Clock::FrameNumber();
@@ -78,7 +89,7 @@ TEST_F(ValueTweenTest, ValuesOfEveryKindReachTheirEnds) {
 TEST_F(ValueTweenTest, AGetterAndSetterTweenOfAnyPropertyEndsWithItsTarget) {
     float alpha = 1;
     const Ref<Object> panel = Object::Create("Panel");
-    Tween::To<float>([&] { return alpha; }, [&](float value) { alpha = value; }, 0.f, 1, *panel);
+    Tween::To([&] { return alpha; }, [&](float value) { alpha = value; }, 0.f, 1, *panel);
     Advance(0.5f);
     EXPECT_NEAR(alpha, 0.25f, 1e-4f);
 
@@ -172,6 +183,16 @@ TEST_F(ValueTweenTest, ScaledTimeAndRealTimeEachKeepTheirOwnClock) {
 
     Advance(1);
     EXPECT_FALSE(scaled.IsActive());
+}
+
+TEST_F(ValueTweenTest, TweensAdvanceAfterTheUpdatesOfTheFrame) {
+    const Ref<PositionReader> reader = object->AddComponent<PositionReader>();
+    Tween::Move(transform, {1, 0, 0}, 1).SetEase(Ease::Linear);
+
+    RunFrames(2);
+
+    EXPECT_THAT(reader->seen, IsNear(Vec3(FrameTime, 0, 0)));
+    EXPECT_THAT(transform.Position(), IsNear(Vec3(2 * FrameTime, 0, 0)));
 }
 
 TEST_F(ValueTweenTest, TweensRunOnInactiveObjects) {
