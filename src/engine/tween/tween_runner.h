@@ -15,13 +15,13 @@ public:
     TweenRecord& Create(Lifetime target, double duration, Place place);
     void Update();
 
-    /// Calls `action` on each tween that has not ended and that no sequence holds.
-    template <class Action>
-    void ForEach(Action&& action) {
+    /// Calls `visit` on each tween that has not ended and that no sequence holds.
+    template <class Visit>
+    void ForEach(Visit&& visit) {
         // A callback may add tweens; those are left out.
         for (size_t i = 0, count = records.size(); i < count; ++i) {
             TweenRecord& record = *records[i];
-            if (!record.dead && !record.parent) action(record);
+            if (!record.dead && !record.parent) visit(record);
         }
     }
 

@@ -10,15 +10,15 @@
 namespace engine {
 namespace {
 
-template <class Action>
-void ForEachTween(Action&& action) {
-    LaunchState<TweenRunner>().ForEach(action);
+template <class Visit>
+void ForEachTween(Visit&& visit) {
+    LaunchState<TweenRunner>().ForEach(visit);
 }
 
-template <class Action>
-void ForEachOf(Lifetime target, Action&& action) {
+template <class Visit>
+void ForEachOf(Lifetime target, Visit&& visit) {
     ForEachTween([&](TweenRecord& record) {
-        if (record.target == target) action(record);
+        if (record.target == target) visit(record);
     });
 }
 
@@ -77,12 +77,6 @@ void Tweens::KillTweensOf(const Object& root) {
     ForEachTween([&](TweenRecord& record) {
         if (std::ranges::binary_search(keys, record.target.Key())) record.Kill();
     });
-}
-
-bool Tweens::IsTweening(Lifetime target) {
-    bool found = false;
-    ForEachOf(target, [&](TweenRecord&) { found = true; });
-    return found;
 }
 
 size_t Tweens::ActiveCount() {

@@ -28,7 +28,6 @@ public:
     /// beneath it: for an object that goes back to a pool.
     static void KillTweensOf(const Object& root);
 
-    static bool IsTweening(Lifetime target);
     /// Tweens that have neither completed nor been killed, paused ones included.
     static size_t ActiveCount();
 };

@@ -74,7 +74,6 @@ TEST_F(TweenControlTest, PausingByHandleOrTargetHoldsTheValue) {
     Tweens::Resume(*object);
     Advance(0.25f);
     EXPECT_NEAR(value, 0.5f, 1e-4f);
-    EXPECT_TRUE(Tweens::IsTweening(*object));
 
     Tweens::Pause(*object);
     EXPECT_FALSE(tween.IsPlaying());
