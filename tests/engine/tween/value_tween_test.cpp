@@ -59,6 +59,16 @@ TEST_F(ValueTweenTest, AGivenStartAppliesAtOnceAndStays) {
     EXPECT_THAT(transform.LocalScale(), IsNear(Vec3(0.5f)));
 }
 
+TEST_F(ValueTweenTest, ARelativeMoveAddsToWhereItBegins) {
+    Tween::LocalMove(transform, {0, 2, 0}, 1).SetRelative().SetDelay(0.5f);
+    Advance(0.25f);
+    transform.SetLocalPosition({3, 0, 0});
+
+    Advance(1.25f);
+
+    EXPECT_EQ(transform.LocalPosition(), Vec3(3, 2, 0));
+}
+
 TEST_F(ValueTweenTest, ValuesOfEveryKindReachTheirEnds) {
     int whole = 0;
     Vec2 flat{0};
