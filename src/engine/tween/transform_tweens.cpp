@@ -12,6 +12,18 @@ Tween Property(Transform& transform, T (Transform::*getter)() const, void (Trans
                         [target, setter](T value) { (target->*setter)(value); }, end, duration, transform);
 }
 
+/// The y of a position, with the other two left as they are at each step.
+Tween HeightProperty(Transform& transform, Vec3 (Transform::*getter)() const, void (Transform::*setter)(Vec3), float to,
+                     float duration) {
+    Transform* target = &transform;
+    const auto setHeight = [target, getter, setter](float y) {
+        Vec3 position = (target->*getter)();
+        position.y = y;
+        (target->*setter)(position);
+    };
+    return Tween::To([target, getter] { return (target->*getter)().y; }, setHeight, to, duration, transform);
+}
+
 }  // namespace
 
 Tween Tween::Move(Transform& transform, Vec3 to, float duration) {
@@ -23,23 +35,11 @@ Tween Tween::LocalMove(Transform& transform, Vec3 to, float duration) {
 }
 
 Tween Tween::MoveY(Transform& transform, float to, float duration) {
-    Transform* target = &transform;
-    return To<float>([target] { return target->Position().y; },
-                     [target](float y) {
-                         const Vec3 at = target->Position();
-                         target->SetPosition({at.x, y, at.z});
-                     },
-                     to, duration, transform);
+    return HeightProperty(transform, &Transform::Position, &Transform::SetPosition, to, duration);
 }
 
 Tween Tween::LocalMoveY(Transform& transform, float to, float duration) {
-    Transform* target = &transform;
-    return To<float>([target] { return target->LocalPosition().y; },
-                     [target](float y) {
-                         const Vec3 at = target->LocalPosition();
-                         target->SetLocalPosition({at.x, y, at.z});
-                     },
-                     to, duration, transform);
+    return HeightProperty(transform, &Transform::LocalPosition, &Transform::SetLocalPosition, to, duration);
 }
 
 Tween Tween::Rotate(Transform& transform, Vec3 degrees, float duration, RotateMode mode) {
