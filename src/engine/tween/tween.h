@@ -82,8 +82,9 @@ public:
     static Tween Scale(Transform& transform, Vec3 to, float duration);
     static Tween Scale(Transform& transform, float uniform, float duration);
 
-    /// Kicks the local scale or position by `punch` and springs back to where it began: `vibrato` swings a second,
-    /// and `elasticity` (0..1) is how far each swing goes past the start, as a share of the one before.
+    /// Kicks the local scale or position by `punch` and springs back to where it began in shrinking swings:
+    /// `vibrato` swings a second, and `elasticity` (0..1) is how far the swings back go past the start, as a share
+    /// of the swings out.
     static Tween PunchScale(Transform& transform, Vec3 punch, float duration, int vibrato = 10, float elasticity = 1);
     static Tween PunchPosition(Transform& transform, Vec3 punch, float duration, int vibrato = 10,
                                float elasticity = 1);
@@ -108,7 +109,8 @@ public:
     static Tween Create(Lifetime target, float duration, std::unique_ptr<TweenAnimator> animator,
                         Place place = Place::current());
 
-    // Settings, before the tween begins or joins a sequence; later, and on an inert handle, they do nothing.
+    // Settings, before the tween begins or joins a sequence; later, and on an inert handle, they do nothing. The time
+    // base, the pause flag and the callbacks can change at any time.
     Tween& SetEase(Ease ease);
     /// The curve maps the progress 0..1 to the eased progress.
     Tween& SetEase(Curve curve);
@@ -117,7 +119,7 @@ public:
     Tween& SetLoops(int count, LoopType type = LoopType::Restart);
     /// The end is an offset from the start.
     Tween& SetRelative(bool relative = true);
-    /// Runs on real time, which neither the time scale nor a long frame shortens.
+    /// Runs on real time, which neither the time scale nor the cap on a frame's length changes.
     Tween& SetRealTime(bool realTime = true);
     /// `Tweens::PauseAll` and `Tweens::ResumeAll` pass it by.
     Tween& SetIgnorePauseAll(bool ignore = true);
