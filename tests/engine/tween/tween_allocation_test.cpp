@@ -1,0 +1,79 @@
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "engine/tween/tween_fixture.h"
+
+#if defined(__GNUC__) && !defined(__clang__)
+// GCC sees the inlined `delete` of a `new` from here reach `free`, which is what these operators are for.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
+// Counts every heap allocation of the test program while `counting` is set. The other operators new and delete of
+// the standard library end up in these two.
+namespace {
+
+std::atomic<bool> counting{false};
+std::atomic<size_t> allocations{0};
+
+}  // namespace
+
+void* operator new(size_t size) {
+    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, size_t) noexcept {
+    std::free(memory);
+}
+
+namespace engine {
+namespace {
+
+class TweenAllocationTest : public TweenTest {
+protected:
+    template <class Work>
+    size_t AllocationsIn(Work work) {
+        allocations = 0;
+        counting = true;
+        work();
+        counting = false;
+        return allocations;
+    }
+};
+
+TEST_F(TweenAllocationTest, RunningTweensSequencesAndPathsAllocateNothing) {
+    Transform& second = Object::Create("Second")->GetTransform();
+    Transform& third = Object::Create("Third")->GetTransform();
+    int updates = 0;
+    Tween::Move(transform, {1, 2, 3}, 2).SetLoops(EndlessLoops, LoopType::Yoyo).OnUpdate([&] { ++updates; });
+    Tween::Sequence(*object)
+        .Append(Tween::Scale(transform, 2, 0.5f))
+        .Join(Tween::Rotate(transform, Vec3(0, 90, 0), 0.5f))
+        .Append(Tween::Scale(transform, 1, 0.5f))
+        .AppendCallback([&] { ++updates; })
+        .SetLoops(EndlessLoops);
+    const std::vector<Vec3> points{{1, 1, 0}, {2, 0, 0}, {3, 1, 0}};
+    Tween::Path(second, points, 3, PathType::CatmullRom).SetLookAhead(0.01f);
+    Tween::PunchScale(third, Vec3(0.2f), 3);
+    Tween::ShakePosition(third, 3, Vec3(0.5f));
+    Tween::BlendableLocalRotateBy(third, {0, 360, 0}, 3);
+    Tween::Value(
+        0.f, 1.f, 3, [&](float) { ++updates; }, *object);
+    RunFrames();  // each has begun
+
+    const size_t running = AllocationsIn([this] { RunFrames(90); });
+
+    EXPECT_EQ(running, 0u);
+    EXPECT_EQ(AllocationsIn([] { ::operator delete(::operator new(1)); }), 1u);  // the count works
+    EXPECT_GT(updates, 90);
+    EXPECT_EQ(Tweens::ActiveCount(), 7u);
+}
+
+}  // namespace
+}  // namespace engine
