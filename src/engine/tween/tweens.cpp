@@ -30,6 +30,11 @@ void End(TweenRecord& record, bool complete) {
     }
 }
 
+/// The lifetimes of a tree, kept between calls so that a pool taking back its copies allocates nothing.
+struct TreeKeys {
+    std::vector<uint64_t> keys;
+};
+
 void CollectKeys(const Object& object, std::vector<uint64_t>& keys) {
     keys.push_back(object.GetLifetime().Key());
     for (const auto& component : object.Components()) keys.push_back(component->GetLifetime().Key());
@@ -71,7 +76,8 @@ void Tweens::Complete(Lifetime target) {
 }
 
 void Tweens::KillTweensOf(const Object& root) {
-    std::vector<uint64_t> keys;
+    std::vector<uint64_t>& keys = LaunchState<TreeKeys>().keys;
+    keys.clear();
     CollectKeys(root, keys);
     std::ranges::sort(keys);
     ForEachTween([&](TweenRecord& record) {

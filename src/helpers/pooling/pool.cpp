@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/transform.h"
+#include "engine/tween/tweens.h"
 #include "helpers/pooling/extensions.h"
 #include "helpers/pooling/i_poolable.h"
 
@@ -89,6 +90,8 @@ void Pool::CancelPendingReturn(engine::Ref<engine::Component> item) {
     std::erase_if(pendingReturns, [&](const PendingReturn& pending) { return pending.item == item.GetLifetime(); });
 }
 
-void Pool::KillTweens(engine::Ref<engine::Component>) {}
+void Pool::KillTweens(engine::Ref<engine::Component> item) {
+    engine::Tweens::KillTweensOf(item->GetObject());
+}
 
 }  // namespace Pooling

@@ -65,7 +65,7 @@ TEST_F(TweenAllocationTest, RunningTweensSequencesAndPathsAllocateNothing) {
     Tween::BlendableLocalRotateBy(third, {0, 360, 0}, 3);
     Tween::Value(
         0.f, 1.f, 3, [&](float) { ++updates; }, *object);
-    RunFrames();  // each has begun
+    RunFrames(3);  // each has begun, and every module of the frame has set itself up
 
     const size_t running = AllocationsIn([this] { RunFrames(90); });
 

@@ -1,4 +1,5 @@
 #include "engine/core/clock.h"
+#include "engine/tween/tween.h"
 #include "helpers/pooling/extensions.h"
 #include "helpers/pooling/poolable_item_factory.h"
 #include "helpers/pooling/type_serializer.h"
@@ -8,6 +9,7 @@ namespace Pooling {
 namespace {
 
 using engine::Ref;
+using engine::Tween;
 using engine::Vec3;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -102,6 +104,19 @@ TEST_F(PoolTest, ARecycledCopyLosesTheReturnItsFormerUserAskedFor) {
     EXPECT_TRUE(IsOut(*BulletPool(), copy));
     pools->Despawn(copy);
     EXPECT_TRUE(IsStored(*BulletPool(), copy)) << "the new user can still give it back";
+}
+
+TEST_F(PoolTest, ACopyThatComesBackLosesTheTweensItsUserLeftRunning) {
+    LoadScene(R"({"Recycle": true})");
+    const Ref<Bullet> copy = pools->Spawn(bullet);
+    const Tween grow = Tween::Scale(copy->GetTransform(), 3, 1);
+    pools->Despawn(copy);
+    EXPECT_FALSE(grow.IsActive());
+
+    EXPECT_EQ(pools->Spawn(bullet), copy);
+    const Tween move = Tween::Move(copy->GetTransform(), {0, 5, 0}, 1);
+    EXPECT_EQ(pools->Spawn(bullet), copy) << "recycled";
+    EXPECT_FALSE(move.IsActive()) << "a recycled copy comes back clean as well";
 }
 
 TEST_F(PoolTest, ACopyThatOtherCodeDestroysIsForgottenAndFreesItsPlace) {
