@@ -6,6 +6,7 @@
 #include <cstring>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -157,75 +158,86 @@ std::optional<Standard> ParseStandard(std::string_view format) {
     throw FormatError(fmt::format("Number format \"{}\": {}", format, problem));
 }
 
-/// A pattern of "0", "#", ".", "," and literal text.
-std::string ApplyPattern(Decimal decimal, std::string_view pattern) {
-    int integerPlaces = 0, leastInteger = 0, decimals = 0, leastDecimals = 0;
-    bool inFraction = false, grouped = false, quoted = false, zeroSeen = false;
-    char quote = 0;
+/// One piece of a pattern: a symbol ("0", "#", "." or ","), or literal text.
+struct PatternPiece {
+    char symbol = 0;
+    std::string literal;
+};
+
+std::vector<PatternPiece> SplitPattern(std::string_view pattern) {
+    std::vector<PatternPiece> pieces;
     for (size_t i = 0; i < pattern.size(); ++i) {
         const char c = pattern[i];
-        if (quoted) {
-            quoted = c != quote;
-        } else if (c == '\'' || c == '"') {
-            quoted = true;
-            quote = c;
+        const bool exponent = (c == 'E' || c == 'e') && i + 1 < pattern.size() && std::strchr("0+-", pattern[i + 1]);
+        if (c == '%' || c == ';' || exponent) FailFormat(pattern, fmt::format("'{}' is not supported", c));
+        if (c == '\'' || c == '"') {
+            const size_t close = std::min(pattern.find(c, i + 1), pattern.size());
+            pieces.push_back({0, std::string(pattern.substr(i + 1, close - i - 1))});
+            i = close;
         } else if (c == '\\') {
-            ++i;
-        } else if (c == '%' || c == ';' ||
-                   ((c == 'E' || c == 'e') && i + 1 < pattern.size() && std::strchr("0+-", pattern[i + 1]))) {
-            FailFormat(pattern, fmt::format("'{}' is not supported", c));
-        } else if (c == '.') {
-            inFraction = true;
-        } else if (c == ',') {
-            grouped = grouped || (!inFraction && integerPlaces > 0);
-        } else if (c == '0' || c == '#') {
-            if (inFraction) {
-                ++decimals;
-                if (c == '0') leastDecimals = decimals;
-            } else {
-                // Every place from the first "0" on is always shown.
-                ++integerPlaces;
-                zeroSeen = zeroSeen || c == '0';
-                if (zeroSeen) ++leastInteger;
-            }
+            if (i + 1 < pattern.size()) pieces.push_back({0, std::string(1, pattern[++i])});
+        } else if (c != 0 && std::strchr("0#.,", c)) {
+            pieces.push_back({c});
+        } else {
+            pieces.push_back({0, std::string(1, c)});
         }
     }
-    Round(decimal, decimals);
+    return pieces;
+}
 
-    std::string integer = IntegerPart(decimal, leastInteger);
-    if (grouped) integer = Group(integer);
+/// What a pattern asks of the number.
+struct PatternShape {
+    int leastInteger = 0;  ///< Places from the first "0" before the point on, which are always shown.
+    int decimals = 0;
+    int leastDecimals = 0;  ///< Up to the last "0" after the point.
+    bool grouped = false;   ///< A "," stands between the places before the point.
+};
+
+PatternShape Measure(const std::vector<PatternPiece>& pieces) {
+    PatternShape shape;
+    bool inFraction = false, zeroSeen = false;
+    int integerPlaces = 0;
+    for (const PatternPiece& piece : pieces) {
+        if (piece.symbol == '.') inFraction = true;
+        if (piece.symbol == ',') shape.grouped = shape.grouped || (!inFraction && integerPlaces > 0);
+        if (piece.symbol != '0' && piece.symbol != '#') continue;
+        if (inFraction) {
+            ++shape.decimals;
+            if (piece.symbol == '0') shape.leastDecimals = shape.decimals;
+        } else {
+            ++integerPlaces;
+            zeroSeen = zeroSeen || piece.symbol == '0';
+            if (zeroSeen) ++shape.leastInteger;
+        }
+    }
+    return shape;
+}
+
+/// Literal text stays where it stands; the whole integer part takes the place of the first symbol before the point.
+std::string ApplyPattern(Decimal decimal, std::string_view pattern) {
+    const std::vector<PatternPiece> pieces = SplitPattern(pattern);
+    const PatternShape shape = Measure(pieces);
+    Round(decimal, shape.decimals);
+    std::string integer = IntegerPart(decimal, shape.leastInteger);
+    if (shape.grouped) integer = Group(integer);
     std::string fraction;
-    for (int i = 0; i < decimals; ++i) fraction += DigitAt(decimal, decimal.point + i);
-    fraction.erase(std::max<size_t>(leastDecimals, fraction.find_last_not_of('0') + 1));
+    for (int i = 0; i < shape.decimals; ++i) fraction += DigitAt(decimal, decimal.point + i);
+    fraction.erase(std::max<size_t>(shape.leastDecimals, fraction.find_last_not_of('0') + 1));
 
     std::string text = Sign(decimal);
-    bool integerShown = false;
+    bool inFraction = false, integerShown = false;
     size_t fractionAt = 0;
-    inFraction = false;
-    quoted = false;
-    for (size_t i = 0; i < pattern.size(); ++i) {
-        const char c = pattern[i];
-        if (quoted) {
-            if (c == quote)
-                quoted = false;
-            else
-                text += c;
-        } else if (c == '\'' || c == '"') {
-            quoted = true;
-            quote = c;
-        } else if (c == '\\') {
-            if (++i < pattern.size()) text += pattern[i];
-        } else if (c == '.' && !inFraction) {
-            inFraction = true;
-            if (!std::exchange(integerShown, true)) text += integer;
-            if (!fraction.empty()) text += '.';
-        } else if ((c == '0' || c == '#') && inFraction) {
-            if (fractionAt < fraction.size()) text += fraction[fractionAt++];
-        } else if (c == '0' || c == '#' || c == ',') {
-            if (c != ',' && !std::exchange(integerShown, true)) text += integer;
-        } else if (c != '.') {
-            text += c;
+    for (const PatternPiece& piece : pieces) {
+        if (piece.symbol == 0) {
+            text += piece.literal;
+        } else if (inFraction) {
+            if (piece.symbol != '.' && piece.symbol != ',' && fractionAt < fraction.size()) {
+                text += fraction[fractionAt++];
+            }
+        } else if (piece.symbol != ',' && !std::exchange(integerShown, true)) {
+            text += integer;
         }
+        if (piece.symbol == '.' && !std::exchange(inFraction, true) && !fraction.empty()) text += '.';
     }
     return text;
 }
