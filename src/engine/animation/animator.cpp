@@ -20,6 +20,10 @@ void Animator::OnCreate() {
 }
 
 void Animator::OnEnable() {
+    if (std::exchange(startOver, false)) {
+        for (size_t i = 0; i < values.size(); ++i) values[i] = controller->Parameters()[i].value;
+        Enter(0, 0);
+    }
     poseIsStale = true;
     AnimationStage::Get().animators.Add(*this);
 }

@@ -12,7 +12,8 @@
 namespace engine {
 
 /// Plays the states of a controller on its object and the objects beneath it, moving between them as its parameters
-/// say. It advances at the animation stage of the frame, in game time times `speed`.
+/// say. It advances at the animation stage of the frame, in game time times `speed`. Switched off and on again, it
+/// starts over in the first state with the parameters' starting values, as a pooled copy needs.
 class Animator final : public Component {
 public:
     void Fields(FieldList& fields) override;
@@ -44,6 +45,7 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
+    void OnDisable() override { startOver = true; }
 
     /// Finds the clips' targets and takes the parameters' starting values, once.
     void Prepare();
@@ -67,6 +69,7 @@ private:
     float fadeElapsed = 0;
     float fadeLength = 0;
     bool poseIsStale = true;
+    bool startOver = false;
 };
 
 }  // namespace engine

@@ -33,11 +33,6 @@ namespace {
 
 constexpr double TwoPi = 6.283185307179586;
 
-/// From `start` to `end` along an exponential path, as pitch and brightness are heard.
-double Sweep(double start, double end, double progress) {
-    return start * std::pow(end / start, progress);
-}
-
 double Wave(Waveform wave, double phase) {
     switch (wave) {
         case Waveform::Sine: return std::sin(TwoPi * phase);
@@ -49,23 +44,38 @@ double Wave(Waveform wave, double phase) {
     return 0;
 }
 
-double Envelope(const SoundLayer& layer, double time) {
-    if (time < layer.attack) return time / layer.attack;
-    return layer.decay > 0 ? std::exp(-(time - layer.attack) / layer.decay) : 1;
-}
+/// A value that moves from `start` to `end` over the sound along an exponential path, as pitch and brightness are
+/// heard, one sample at a time.
+class Glide {
+public:
+    Glide(double start, double end, double duration, size_t firstSample)
+        : step(std::pow(end / start, 1 / (duration * Mixer::SampleRate))),
+          value(start * std::pow(step, static_cast<double>(firstSample))) {}
+
+    double Next() { return std::exchange(value, value * step); }
+
+private:
+    double step;
+    double value;
+};
 
 /// Adds one layer to the samples. The noise comes from a stream of its own, so a sound is the same on every load.
 void Render(const SoundLayer& layer, float duration, std::span<float> samples, uint64_t seed) {
     RandomStream noise(seed);
     const double rate = Mixer::SampleRate;
-    const double endFrequency = layer.endFrequency.value_or(layer.frequency);
+    const auto first = static_cast<size_t>(layer.delay * rate);
+    Glide frequency(layer.frequency, layer.endFrequency.value_or(layer.frequency), duration, first);
+    const double cutoffStart = layer.cutoff.value_or(1);
+    Glide cutoff(cutoffStart, layer.endCutoff.value_or(cutoffStart), duration, first);
+    const auto attackSamples = static_cast<size_t>(layer.attack * rate);
+    const double fall = layer.decay > 0 ? std::exp(-1 / (layer.decay * rate)) : 1;
+    double level = attackSamples == 0 ? 1 : 0;
     double phase = 0;
     double held = noise.Range(-1.f, 1.f);
     double next = noise.Range(-1.f, 1.f);
     double filtered = 0;
-    for (size_t i = static_cast<size_t>(layer.delay * rate); i < samples.size(); ++i) {
-        const double progress = static_cast<double>(i) / rate / duration;
-        phase += Sweep(layer.frequency, endFrequency, progress) / rate;
+    for (size_t i = first; i < samples.size(); ++i) {
+        phase += frequency.Next() / rate;
         if (layer.wave == Waveform::Noise && phase >= 1) {
             held = next;
             next = noise.Range(-1.f, 1.f);
@@ -73,13 +83,14 @@ void Render(const SoundLayer& layer, float duration, std::span<float> samples, u
         phase -= std::floor(phase);
         // Noise moves in straight lines between its values, which keeps a low rumble from buzzing.
         double value = layer.wave == Waveform::Noise ? held + (next - held) * phase : Wave(layer.wave, phase);
+        const double brightness = cutoff.Next();
         if (layer.cutoff) {
-            const double cutoff = Sweep(*layer.cutoff, layer.endCutoff.value_or(*layer.cutoff), progress);
-            filtered += (1 - std::exp(-TwoPi * cutoff / rate)) * (value - filtered);
+            filtered += (1 - std::exp(-TwoPi * brightness / rate)) * (value - filtered);
             value = filtered;
         }
-        samples[i] +=
-            static_cast<float>(value * layer.volume * Envelope(layer, static_cast<double>(i) / rate - layer.delay));
+        const size_t age = i - first;
+        level = age < attackSamples ? static_cast<double>(age) / static_cast<double>(attackSamples) : level * fall;
+        samples[i] += static_cast<float>(value * layer.volume * level);
     }
 }
 

@@ -138,6 +138,13 @@ TEST_F(AnimatorTest, ParametersLeadFromStateToState) {
     RunFrames(5);
     EXPECT_TRUE(animator->IsInState("Death"));
     EXPECT_THAT(Arm(bug).LocalPosition(), IsNear(Vec3(0, -1, 0)));
+
+    // Back from a pool, it walks again.
+    bug->SetActive(false);
+    bug->SetActive(true);
+    EXPECT_TRUE(animator->IsInState("Walk"));
+    EXPECT_FALSE(animator->GetBool("Death"));
+    EXPECT_EQ(animator->GetFloat("Rate"), 2);
 }
 
 TEST_F(AnimatorTest, ACrossFadeBlendsTheTwoPoses) {
