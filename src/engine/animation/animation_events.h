@@ -12,14 +12,16 @@ namespace engine {
 /// The handlers of a clip's events on one object, by name.
 class AnimationEventList {
 public:
-    template <std::derived_from<Component> Owner>
-    void Add(std::string_view name, Owner* owner, void (Owner::*method)()) {
+    template <std::derived_from<Component> Owner, class Base>
+        requires std::derived_from<Owner, Base>
+    void Add(std::string_view name, Owner* owner, void (Base::*method)()) {
         handlers.push_back({std::string(name), Ref<Component>(owner), [owner, method](float) { (owner->*method)(); }});
     }
 
     /// For handlers that take the event's number.
-    template <std::derived_from<Component> Owner>
-    void Add(std::string_view name, Owner* owner, void (Owner::*method)(float)) {
+    template <std::derived_from<Component> Owner, class Base>
+        requires std::derived_from<Owner, Base>
+    void Add(std::string_view name, Owner* owner, void (Base::*method)(float)) {
         handlers.push_back(
             {std::string(name), Ref<Component>(owner), [owner, method](float v) { (owner->*method)(v); }});
     }

@@ -62,6 +62,8 @@ void ClipPlayback::Advance(float seconds, AnimationEventList& handlers, const Co
     if (clip->Events().empty()) return;
     const uint32_t restartsBefore = restarts;
     if (!loop) {
+        // Once at the end, it has raised its last events; a clip of no length raises its events once all the same.
+        if (from >= length && from > 0) return;
         RaiseWithin(static_cast<float>(from), static_cast<float>(std::min<double>(time, length)), handlers, host,
                     restartsBefore);
         return;
@@ -77,9 +79,9 @@ void ClipPlayback::Advance(float seconds, AnimationEventList& handlers, const Co
 
 bool ClipPlayback::RaiseWithin(float start, float end, AnimationEventList& handlers, const Component& host,
                                uint32_t restartsBefore) const {
-    if (!(start < end)) return true;
     // The span includes its start and excludes its end, except at the clip's end, so a pass raises each event once.
     const bool reachesEnd = end >= clip->Length();
+    if (start > end || (start == end && !reachesEnd)) return true;
     for (const ClipEvent& event : clip->Events()) {
         if (event.time < start) continue;
         if (event.time >= end && !reachesEnd) break;

@@ -180,7 +180,9 @@ TEST_F(AnimatorTest, UnknownNamesAreLoggedOnceAndChangeNothing) {
 }
 
 TEST_F(AnimatorTest, AClipPlayerPlaysClipsByNameToTheirEnd) {
-    const Ref<Object> bug = SpawnBug(R"("ClipPlayer": {"clips": ["clips/swing.json", "clips/bite.json"]})");
+    Content::AddFile("clips/blink.json", R"({"type": "AnimationClip", "events": [{"time": 0, "name": "Mark"}]})");
+    const Ref<Object> bug =
+        SpawnBug(R"("ClipPlayer": {"clips": ["clips/swing.json", "clips/bite.json", "clips/blink.json"]})");
     const Ref<ClipPlayer> player = bug->GetComponent<ClipPlayer>();
     const Ref<Listener> listener = bug->GetComponent<Listener>();
     EXPECT_FALSE(player->IsPlaying());
@@ -197,6 +199,11 @@ TEST_F(AnimatorTest, AClipPlayerPlaysClipsByNameToTheirEnd) {
     bug->SetActive(true);
     Advance(0.5f);
     EXPECT_THAT(listener->marks, testing::ElementsAre(1, 2));
+
+    // A clip of no length raises its events once.
+    player->Play("blink");
+    Advance(0.5f);
+    EXPECT_THAT(listener->marks, testing::ElementsAre(1, 2, 0));
 }
 
 TEST_F(AnimatorTest, AHandlerThatSwitchesTheObjectOffEndsTheFrame) {
