@@ -59,33 +59,51 @@ private:
     double value;
 };
 
-/// Adds one layer to the samples. The noise comes from a stream of its own, so a sound is the same on every load.
+/// The bare wave of a layer, one sample at a time. Its noise comes from a stream of its own, so that a sound is the
+/// same on every load.
+class Oscillator {
+public:
+    Oscillator(const SoundLayer& layer, float duration, size_t firstSample, uint64_t seed)
+        : wave(layer.wave),
+          frequency(layer.frequency, layer.endFrequency.value_or(layer.frequency), duration, firstSample),
+          noise(seed),
+          held(noise.Range(-1.f, 1.f)),
+          next(noise.Range(-1.f, 1.f)) {}
+
+    double Next() {
+        phase += frequency.Next() / Mixer::SampleRate;
+        const bool turned = phase >= 1;
+        phase -= std::floor(phase);
+        if (wave != Waveform::Noise) return Wave(wave, phase);
+        if (turned) held = std::exchange(next, noise.Range(-1.f, 1.f));
+        // Noise moves in straight lines between its values, which keeps a low rumble from buzzing.
+        return held + (next - held) * phase;
+    }
+
+private:
+    Waveform wave;
+    Glide frequency;
+    RandomStream noise;
+    double held;
+    double next;
+    double phase = 0;
+};
+
+/// Adds one layer to the samples.
 void Render(const SoundLayer& layer, float duration, std::span<float> samples, uint64_t seed) {
-    RandomStream noise(seed);
-    const double rate = Mixer::SampleRate;
-    const auto first = static_cast<size_t>(layer.delay * rate);
-    Glide frequency(layer.frequency, layer.endFrequency.value_or(layer.frequency), duration, first);
+    const auto first = static_cast<size_t>(layer.delay * Mixer::SampleRate);
+    Oscillator oscillator(layer, duration, first, seed);
     const double cutoffStart = layer.cutoff.value_or(1);
     Glide cutoff(cutoffStart, layer.endCutoff.value_or(cutoffStart), duration, first);
-    const auto attackSamples = static_cast<size_t>(layer.attack * rate);
-    const double fall = layer.decay > 0 ? std::exp(-1 / (layer.decay * rate)) : 1;
+    const auto attackSamples = static_cast<size_t>(layer.attack * Mixer::SampleRate);
+    const double fall = layer.decay > 0 ? std::exp(-1 / (layer.decay * Mixer::SampleRate)) : 1;
     double level = attackSamples == 0 ? 1 : 0;
-    double phase = 0;
-    double held = noise.Range(-1.f, 1.f);
-    double next = noise.Range(-1.f, 1.f);
     double filtered = 0;
     for (size_t i = first; i < samples.size(); ++i) {
-        phase += frequency.Next() / rate;
-        if (layer.wave == Waveform::Noise && phase >= 1) {
-            held = next;
-            next = noise.Range(-1.f, 1.f);
-        }
-        phase -= std::floor(phase);
-        // Noise moves in straight lines between its values, which keeps a low rumble from buzzing.
-        double value = layer.wave == Waveform::Noise ? held + (next - held) * phase : Wave(layer.wave, phase);
+        double value = oscillator.Next();
         const double brightness = cutoff.Next();
         if (layer.cutoff) {
-            filtered += (1 - std::exp(-TwoPi * brightness / rate)) * (value - filtered);
+            filtered += (1 - std::exp(-TwoPi * brightness / Mixer::SampleRate)) * (value - filtered);
             value = filtered;
         }
         const size_t age = i - first;
