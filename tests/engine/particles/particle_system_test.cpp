@@ -1,6 +1,6 @@
 #include "engine/particles/particle_system.h"
 
-#include "allocation_count.h"
+#include "support/allocation_counter.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -84,10 +84,10 @@ TEST_F(ParticleSystemTest, RunningTakesNoMemory) {
     const Ref<ParticleSystem> system = SpawnSystem(
         R"("rate": 200, "lifetime": [0.1, 0.3], "capacity": 40, "bursts": [{"time": 0.2, "count": 10}],
            "sizeOverLifetime": [[0, 1], [1, 0]], "colorOverLifetime": [[0, "#ffffff"], [1, "#ff000000"]])");
-    const std::optional<int64_t> before = AllocationCount();
-    if (!before) GTEST_SKIP() << "The sanitizers keep the allocation functions";
-    for (int frame = 0; frame < 120; ++frame) system->Simulate(FrameTime);
-    EXPECT_EQ(*AllocationCount() - *before, 0);
+    const size_t allocations = AllocationsIn([&] {
+        for (int frame = 0; frame < 120; ++frame) system->Simulate(FrameTime);
+    });
+    EXPECT_EQ(allocations, 0u);
     EXPECT_GT(system->AliveCount(), 20);
 }
 
