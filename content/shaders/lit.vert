@@ -1,0 +1,26 @@
+#version 300 es
+// Vertex-coloured surfaces lit by the sun and the ambient light.
+
+layout(location = 0) in vec3 a_Position;
+layout(location = 1) in vec3 a_Normal;
+layout(location = 2) in vec4 a_Color;
+
+uniform mat4 u_Model;
+uniform mat3 u_NormalMatrix;
+uniform mat4 u_ViewProjection;
+uniform mat4 u_ShadowMatrix;
+uniform vec4 u_Color;
+
+out vec3 v_Normal;
+out vec4 v_Color;
+out vec3 v_WorldPosition;
+out vec3 v_ShadowPosition;
+
+void main() {
+    vec4 world = u_Model * vec4(a_Position, 1.0);
+    v_WorldPosition = world.xyz;
+    v_Normal = u_NormalMatrix * a_Normal;
+    v_Color = a_Color * u_Color;
+    v_ShadowPosition = (u_ShadowMatrix * world).xyz;
+    gl_Position = u_ViewProjection * world;
+}
