@@ -325,6 +325,7 @@ void Renderer::DrawRenderers(Pass& pass) {
 }
 
 engine::Color Image::At(int x, int y) const {
+    assert(x >= 0 && y >= 0 && x < size.x && y < size.y);
     const uint8_t* pixel = pixels.data() + (static_cast<size_t>(size.y - 1 - y) * size.x + x) * 4;
     return engine::Color::FromBytes(pixel[0], pixel[1], pixel[2], pixel[3]);
 }
