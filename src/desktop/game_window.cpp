@@ -42,10 +42,6 @@ engine::Vec2 GameWindow::MouseToPixels(int x, int y) const {
     return {(static_cast<float>(x) + 0.5f) * scale.x, pixels.y - (static_cast<float>(y) + 0.5f) * scale.y};
 }
 
-void GameWindow::PostPointer(int phase, engine::Vec2 pixels) {
-    engine::PointerInput::Post(static_cast<Phase>(phase), pixels);
-}
-
 void GameWindow::HandleWindowEvent(engine::Engine& engine, int event) {
     switch (event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED: engine::App().screen = Screen(); break;
@@ -72,12 +68,12 @@ bool GameWindow::HandleEvents(engine::Engine& engine) {
             case SDL_MOUSEBUTTONUP:
                 // A touch also comes as a mouse event, which would make it count twice.
                 if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
-                PostPointer(static_cast<int>(event.type == SDL_MOUSEBUTTONDOWN ? Phase::Down : Phase::Up),
-                            MouseToPixels(event.button.x, event.button.y));
+                engine::PointerInput::Post(event.type == SDL_MOUSEBUTTONDOWN ? Phase::Down : Phase::Up,
+                                           MouseToPixels(event.button.x, event.button.y));
                 break;
             case SDL_MOUSEMOTION:
                 if (event.motion.which == SDL_TOUCH_MOUSEID) break;
-                PostPointer(static_cast<int>(Phase::Move), MouseToPixels(event.motion.x, event.motion.y));
+                engine::PointerInput::Post(Phase::Move, MouseToPixels(event.motion.x, event.motion.y));
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
@@ -90,7 +86,7 @@ bool GameWindow::HandleEvents(engine::Engine& engine) {
                                     : event.type == SDL_FINGERUP ? Phase::Up
                                                                  : Phase::Move;
                 if (phase == Phase::Up) finger = -1;
-                PostPointer(static_cast<int>(phase), pixels);
+                engine::PointerInput::Post(phase, pixels);
                 break;
             }
             default: break;

@@ -30,7 +30,6 @@ private:
     /// False once the window has been closed.
     bool HandleEvents(engine::Engine& engine);
     void HandleWindowEvent(engine::Engine& engine, int event);
-    void PostPointer(int phase, engine::Vec2 pixels);
     engine::Vec2 MouseToPixels(int x, int y) const;
     void Pace(double frameStart);
 

@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/quality_settings.h"
 #include "engine/render/render_registry.h"
@@ -125,7 +126,7 @@ struct Renderer::Pass {
     unsigned long long stamp = 0;
 };
 
-Renderer::Renderer() {
+Renderer::Renderer() : plainMaterial(std::make_unique<engine::Material>()) {
     glGenVertexArrays(1, &emptyVertexArray);
     current = this;
 }
@@ -278,12 +279,11 @@ void Renderer::DrawSky(const Pass& pass) {
 }
 
 void Renderer::DrawRenderers(Pass& pass) {
-    static const engine::Material plain;
     std::vector<DrawItem> items;
     for (const engine::MeshRenderer* renderer : engine::GetRenderRegistry().renderers) {
         if (!renderer->GetMesh() || !Intersects(pass.frustum, renderer->WorldBounds())) continue;
         const engine::Material* material = renderer->GetMaterial().Get();
-        if (!material) material = &plain;
+        if (!material) material = plainMaterial.get();
         ShaderProgram* program = shaders.Get(material->Shader(), pass.shadows);
         if (!program) continue;
         const GpuMesh& mesh = renderer->IsBlended() ? meshes.GetBlended(*renderer) : meshes.Get(*renderer->GetMesh());

@@ -15,6 +15,7 @@
 
 namespace engine {
 class Camera;
+class Material;
 class RenderTexture;
 }  // namespace engine
 
@@ -67,6 +68,7 @@ private:
     RenderTarget& TargetOf(const engine::RenderTexture& texture);
 
     ShaderLibrary shaders;
+    std::unique_ptr<engine::Material> plainMaterial;  ///< For renderers that have none.
     MeshBuffers meshes;
     ShadowMap shadowMap;
     PostProcessing postProcessing;
