@@ -152,7 +152,7 @@ RenderTarget& Renderer::TargetOf(const engine::RenderTexture& texture) {
 void Renderer::DrawFrame(Vec2i size, unsigned framebuffer) {
     stats = {};
     if (size.x <= 0 || size.y <= 0) return;
-    if (passCount % PruneInterval == 0) meshes.Prune();
+    if (++frameCount % PruneInterval == 0) meshes.Prune();
 
     std::vector<engine::Camera*> cameras = engine::GetRenderRegistry().cameras;
     std::ranges::stable_sort(cameras, [](const engine::Camera* a, const engine::Camera* b) {

@@ -76,6 +76,7 @@ private:
     std::unordered_map<uint64_t, std::unique_ptr<RenderTarget>> textureTargets;
     unsigned emptyVertexArray = 0;
     unsigned long long passCount = 0;
+    unsigned frameCount = 0;
     FrameStats stats;
 };
 

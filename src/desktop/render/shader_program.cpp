@@ -76,7 +76,7 @@ void ShaderProgram::Use() const {
 }
 
 int ShaderProgram::Location(std::string_view uniform) const {
-    const auto found = locations.find(std::string(uniform));
+    const auto found = locations.find(uniform);
     return found == locations.end() ? -1 : found->second;
 }
 

@@ -24,8 +24,14 @@ public:
     unsigned long long passStamp = 0;
 
 private:
+    /// Lets a name be looked up without making a string of it.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+    };
+
     unsigned id = 0;
-    std::unordered_map<std::string, int> locations;
+    std::unordered_map<std::string, int, NameHash, std::equal_to<>> locations;
 };
 
 }  // namespace desktop
