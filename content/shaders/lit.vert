@@ -9,6 +9,7 @@ uniform mat4 u_Model;
 uniform mat3 u_NormalMatrix;
 uniform mat4 u_ViewProjection;
 uniform mat4 u_ShadowMatrix;
+uniform float u_ShadowNormalOffset;  // Metres that a shadow lookup moves out along the normal, against acne.
 uniform vec4 u_Color;
 
 out vec3 v_Normal;
@@ -21,6 +22,7 @@ void main() {
     v_WorldPosition = world.xyz;
     v_Normal = u_NormalMatrix * a_Normal;
     v_Color = a_Color * u_Color;
-    v_ShadowPosition = (u_ShadowMatrix * world).xyz;
+    vec3 outward = length(v_Normal) > 0.0 ? normalize(v_Normal) : vec3(0.0);
+    v_ShadowPosition = (u_ShadowMatrix * (world + vec4(outward * u_ShadowNormalOffset, 0.0))).xyz;
     gl_Position = u_ViewProjection * world;
 }

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <glm/gtc/matrix_access.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -26,6 +27,8 @@ using engine::Mat4, engine::Vec2i, engine::Vec3, engine::Vec4;
 
 /// Buffers of meshes and renderers that are gone are let go of this often, in frames.
 constexpr unsigned PruneInterval = 120;
+/// How far a surface looks out along its normal for its shadow, in texels of the shadow map.
+constexpr float ShadowNormalOffset = 1.5f;
 
 Renderer* current = nullptr;
 
@@ -123,6 +126,7 @@ struct Renderer::Pass {
     const engine::Light* sun = nullptr;
     int shadows = 0;
     Mat4 shadowMatrix{1};
+    float shadowTexelMetres = 0;
     unsigned long long stamp = 0;
 };
 
@@ -235,6 +239,9 @@ void Renderer::DrawShadows(Pass& pass, const engine::Camera& camera, float aspec
 
     const Mat4 toTexture = glm::scale(glm::translate(Mat4(1), Vec3(0.5f)), Vec3(0.5f));
     pass.shadowMatrix = toTexture * sunViewProjection;
+    // The map spans 2 across its width in clip space, so one texel is this many metres.
+    const float clipPerMetre = glm::length(Vec3(glm::row(sunViewProjection, 0)));
+    pass.shadowTexelMetres = 2 / (clipPerMetre * static_cast<float>(quality.shadowResolution));
 }
 
 void Renderer::SetPassUniforms(ShaderProgram& program, const Pass& pass) {
@@ -258,6 +265,7 @@ void Renderer::SetPassUniforms(ShaderProgram& program, const Pass& pass) {
         Set(program, "u_LightColor", Vec3(0));
     }
     Set(program, "u_ShadowMatrix", pass.shadowMatrix);
+    Set(program, "u_ShadowNormalOffset", pass.shadowTexelMetres * ShadowNormalOffset);
     Set(program, "u_ShadowTexel", engine::Vec2(1.f / static_cast<float>(std::max(shadowMap.Resolution(), 1))));
     Set(program, "u_ShadowMap", 1);
 }

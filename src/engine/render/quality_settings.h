@@ -17,7 +17,7 @@ struct QualityLevel {
     std::string name;
     ShadowQuality shadows = ShadowQuality::All;
     int shadowResolution = 2048;  ///< Pixels along each side of the shadow map.
-    float shadowDistance = 60;    ///< Metres from the camera within which shadows are drawn.
+    float shadowDistance = 40;    ///< Metres from the camera within which shadows are drawn.
     int antiAliasing = 4;         ///< Samples per pixel: 0, 2 or 4.
     float resolutionScale = 1;    ///< 0.5 to 1: the share of the screen's size that the scene is drawn at.
 };
