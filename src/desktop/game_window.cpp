@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include "desktop/audio/audio_output.h"
 #include "engine/engine.h"
 #include "engine/input/pointer_input.h"
 
@@ -108,10 +109,12 @@ void GameWindow::Pace(double frameStart) {
 }
 
 void GameWindow::Run(engine::Engine& engine) {
+    AudioOutput sound;
     double last = Now();
     while (HandleEvents(engine)) {
         const double start = Now();
         engine.RunFrame(static_cast<float>(start - last));
+        sound.Update();
         last = start;
         if (engine::App().inBackground) {
             std::this_thread::sleep_for(std::chrono::duration<double>(BackgroundPause));
