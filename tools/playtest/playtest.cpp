@@ -23,6 +23,7 @@ Playtest::Playtest(Options options) : options(std::move(options)) {
 }
 
 Playtest::~Playtest() {
+    camera.reset();
     engine.reset();
     if (!ownsDataFolder) return;
     std::error_code ignored;
@@ -65,6 +66,7 @@ const std::map<std::string, Playtest::Handler, std::less<>>& Playtest::Commands(
     static const std::map<std::string, Handler, std::less<>> commands{
         {"wait", &Playtest::Wait},
         {"state", &Playtest::State},
+        {"shot", &Playtest::Shot},
     };
     return commands;
 }
@@ -96,6 +98,14 @@ void Playtest::Wait(const Command& command) {
 void Playtest::State(const Command& command) {
     if (!command.words.empty()) throw Failure("usage: state");
     std::cout << StateReport() << std::endl;
+}
+
+void Playtest::Shot(const Command& command) {
+    if (command.words.size() != 1 || !command.words[0].ends_with(".png")) throw Failure("usage: shot FILE.png");
+    if (!camera) camera = CameraShot::Open();
+    if (!camera) throw Failure("this build of the tool cannot draw");
+    const engine::Screen& screen = engine::App().screen;
+    camera->Save(command.words[0], {screen.width, screen.height});
 }
 
 std::string Playtest::DescribeScreen() const {

@@ -10,6 +10,7 @@
 
 #include "engine/core/log.h"
 #include "engine/engine.h"
+#include "playtest/camera_shot.h"
 #include "playtest/script.h"
 
 namespace playtest {
@@ -55,6 +56,7 @@ private:
 
     void Wait(const Command& command);
     void State(const Command& command);
+    void Shot(const Command& command);
 
     /// What a player would see: the scene, and whatever the game adds.
     std::string DescribeScreen() const;
@@ -62,6 +64,7 @@ private:
     Options options;
     bool ownsDataFolder = false;
     std::unique_ptr<engine::Engine> engine;
+    std::unique_ptr<CameraShot> camera;  ///< Opened at the first shot, after the launch.
     std::vector<engine::LogEntry> exceptions;
 };
 
