@@ -1,0 +1,85 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_tree.h"
+
+namespace engine {
+
+/// Space kept free inside a layout group's rectangle, in canvas units.
+struct Padding {
+    float left = 0, right = 0, top = 0, bottom = 0;
+
+    void Fields(FieldList& fields);
+};
+
+/// Places the active children of its object that have a layout rectangle, in their order, within its own rectangle
+/// less the padding. It anchors each child at the upper-left corner and sets its position and size.
+class LayoutGroup : public Component, public LayoutDriver {
+public:
+    void Fields(FieldList& fields) override;
+    void DriveLayout(RectTransform& rect, const UiNodeState& state) override;
+
+protected:
+    struct Child {
+        RectTransform* rect;
+        Vec2 preferred;  ///< What the child asks for, in canvas units.
+    };
+
+    /// Sets each child's size and its upper-left corner, measured from the upper-left corner of the area, y down.
+    virtual void Arrange(std::vector<Child>& children, Rect area) = 0;
+    static void Put(RectTransform& child, Vec2 corner, Vec2 size);
+
+    Padding padding;
+    TextAlignment childAlignment = TextAlignment::UpperLeft;
+
+    /// Where the free space puts the block, 0..1 from the upper-left corner.
+    Vec2 AlignmentShare() const;
+};
+
+/// Children in a row or a column, with spacing between them.
+class LinearLayoutGroup : public LayoutGroup {
+public:
+    void Fields(FieldList& fields) override;
+
+protected:
+    explicit LinearLayoutGroup(int axis) : axis(axis) {}
+    void Arrange(std::vector<Child>& children, Rect area) override;
+
+private:
+    int axis;  ///< 0 lays the children out left to right, 1 top to bottom.
+    float spacing = 0;
+    bool controlChildWidth = false;  ///< Gives each child its preferred width instead of leaving it as it is.
+    bool controlChildHeight = false;
+    bool childForceExpandWidth = false;  ///< Shares out the free width among the children whose width it controls.
+    bool childForceExpandHeight = false;
+};
+
+class HorizontalLayoutGroup final : public LinearLayoutGroup {
+public:
+    HorizontalLayoutGroup() : LinearLayoutGroup(0) {}
+};
+
+class VerticalLayoutGroup final : public LinearLayoutGroup {
+public:
+    VerticalLayoutGroup() : LinearLayoutGroup(1) {}
+};
+
+/// Children in cells of one size, row by row from the upper left.
+class GridLayoutGroup final : public LayoutGroup {
+public:
+    void Fields(FieldList& fields) override;
+
+protected:
+    void Arrange(std::vector<Child>& children, Rect area) override;
+
+private:
+    Vec2 cellSize{100};
+    Vec2 spacing{0};
+    int columns = 0;  ///< 0 fits as many as the width allows.
+};
+
+}  // namespace engine
