@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_layout.h"
 #include "engine/ui/ui_tree.h"
 
@@ -62,6 +63,21 @@ const UiDrawList& UiDrawing::BuildOverlay() {
     }
     std::erase_if(list.batches, [](const UiBatch& batch) { return batch.indexCount == 0; });
     return list;
+}
+
+std::vector<Ref<Text>> UiDrawing::VisibleTexts() {
+    UiLayout::Refresh();
+    std::vector<Ref<Text>> texts;
+    for (Canvas* canvas : Canvas::InDrawingOrder()) {
+        WalkCanvas(*canvas, [&](RectTransform& rect, const UiNodeState& state) {
+            for (const auto& component : rect.GetObject().Components()) {
+                auto* text = dynamic_cast<Text*>(component.get());
+                if (!text || !text->IsActiveAndEnabled() || text->GetText().empty()) continue;
+                if (state.alpha * text->Alpha() > 0) texts.emplace_back(text);
+            }
+        });
+    }
+    return texts;
 }
 
 const std::vector<WorldCanvasGeometry>& UiDrawing::BuildWorldCanvases() {

@@ -1,3 +1,4 @@
+#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_drawing.h"
@@ -103,6 +104,32 @@ TEST_F(DrawingTest, ASlicedImageKeepsItsBordersAndTextIsRasterisedAtItsDrawnSize
     const float large = glyphHeight(UiDrawing::BuildOverlay());
     EXPECT_NEAR(large, small * 2, 2);
     EXPECT_GT(UiTextures::Count(), 2u);
+}
+
+TEST_F(DrawingTest, AWorldCanvasIsAQuadInTheSceneAtItsOwnSize) {
+    Spawn(R"({"name": "Sign", "position": [10, 2, 5], "scale": 0.01,
+        "components": {"RectTransform": {"sizeDelta": [200, 100]}, "Canvas": {"mode": "World"}},
+        "children": [{"name": "Back", "components": {"RectTransform": {"anchorMin": [0.5, 0], "anchorMax": [1, 1],
+            "sizeDelta": 0}, "Image": {}}}]})");
+    EXPECT_TRUE(UiDrawing::BuildOverlay().batches.empty());
+    const std::vector<WorldCanvasGeometry>& canvases = UiDrawing::BuildWorldCanvases();
+    ASSERT_EQ(canvases.size(), 1u);
+    const std::vector<UiVertex>& vertices = canvases[0].list.vertices;
+    ASSERT_EQ(vertices.size(), 4u);
+    EXPECT_THAT(vertices[0].position, IsNear(Vec3(10, 1.5f, 5)));
+    EXPECT_THAT(vertices[2].position, IsNear(Vec3(11, 2.5f, 5)));
+    EXPECT_EQ(Find<RectTransform>("Back")->CanvasRect(), (Rect{100, 0, 100, 100}));
+    EXPECT_FALSE(EventSystem::Raycast({0, 0}));
+}
+
+TEST_F(DrawingTest, VisibleTextsLeaveOutWhatIsHiddenOrFadedOut) {
+    SpawnCanvas(R"({"name": "Shown", "components": {"RectTransform": {}, "Text": {"text": "Wave 3"}}},
+        {"name": "Off", "active": false, "components": {"RectTransform": {}, "Text": {"text": "Level 2"}}},
+        {"name": "Faded", "components": {"RectTransform": {}, "CanvasGroup": {"alpha": 0}},
+         "children": [{"name": "Inner", "components": {"RectTransform": {}, "Text": {"text": "Revive"}}}]})");
+    const std::vector<Ref<Text>> texts = UiDrawing::VisibleTexts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0]->GetText(), "Wave 3");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/ui_drawing.h"
 #include "engine/ui/ui_test.h"
 
 namespace engine {
@@ -84,6 +85,40 @@ TEST_F(EventSystemTest, AClickChecksInteractableWhenItHappens) {
     group->SetInteractable(false);
     Tap(Middle);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(EventSystemTest, AButtonShowsPressedAndDisabledByTintOrSprite) {
+    Content::AddFile("ui/dot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"></svg>)");
+    const Ref<Button> tinted = SpawnButton();
+    const Ref<Object> swapped =
+        Spawn(R"({"name": "Swap", "components": {"RectTransform": {"anchoredPosition": [0, 400]},
+        "Image": {},
+        "Button": {"targetGraphic": ".", "transition": "SpriteSwap", "pressedSprite": "ui/dot.svg"}}})");
+    swapped->GetTransform().SetParent(FindObject("Canvas")->GetTransform());
+    const auto tintNow = [&] {
+        UiLayout::Refresh();
+        return UiDrawing::BuildOverlay().vertices.front().color;
+    };
+    const uint32_t normal = tintNow();
+    Post(Phase::Down, Middle);
+    const uint32_t pressed = tintNow();
+    EXPECT_NE(pressed, normal);
+    // Sliding off the button while pressed shows it unpressed again.
+    Post(Phase::Move, {0, 0});
+    EXPECT_EQ(tintNow(), normal);
+    Post(Phase::Up, {0, 0});
+    tinted->SetInteractable(false);
+    EXPECT_EQ(tintNow() >> 24, 128u);
+
+    const Ref<Image> image = swapped->GetComponent<Image>();
+    const Vec2 center = EventSystem::ScreenCenter(*swapped);
+    EXPECT_EQ(image->PreferredSize(), Vec2(0));
+    Post(Phase::Down, center);
+    UiLayout::Refresh();
+    EXPECT_EQ(image->PreferredSize(), Vec2(8));
+    Post(Phase::Up, center);
+    UiLayout::Refresh();
+    EXPECT_EQ(image->PreferredSize(), Vec2(0));
 }
 
 TEST_F(EventSystemTest, TheTopCanvasTakesTouchesAndAGroupCanLetThemThrough) {
