@@ -34,7 +34,7 @@ void Selectable::DriveLayout(RectTransform&, const UiNodeState& state) {
 }
 
 void Selectable::ShowLook(bool usable) {
-    Graphic* target = targetGraphic.Get();
+    Graphic* target = targetGraphic ? targetGraphic.Get() : GetComponent<Graphic>().Get();
     if (!target) return;
     const bool down = usable && IsPressed();
     if (transition == Transition::ColorTint) {

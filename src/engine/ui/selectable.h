@@ -43,7 +43,7 @@ private:
 
     bool interactable = true;
     Transition transition = Transition::ColorTint;
-    Ref<Graphic> targetGraphic;
+    Ref<Graphic> targetGraphic;  ///< The graphic on its own object when empty.
     Color normalColor = Color::White();
     Color pressedColor = Color::FromBytes(200, 200, 200);
     Color disabledColor = Color::FromBytes(200, 200, 200, 128);

@@ -54,12 +54,6 @@ void Sprite::ReadFile(std::string contents) {
     svg = std::move(contents);
 }
 
-std::unique_ptr<Sprite> Sprite::FromSvg(std::string svgText) {
-    auto sprite = std::make_unique<Sprite>();
-    sprite->ReadFile(std::move(svgText));
-    return sprite;
-}
-
 CONTENT_TYPE(Sprite);
 
 }  // namespace engine

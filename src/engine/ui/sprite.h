@@ -21,9 +21,6 @@ public:
     /// Left, bottom, right and top, in canvas units.
     Vec4 Border() const { return border; }
 
-    /// Makes a sprite of SVG text.
-    static std::unique_ptr<Sprite> FromSvg(std::string svg);
-
 private:
     std::string file;
     Vec4 border{0};

@@ -28,7 +28,6 @@ void UiMeshBuilder::OpenBatch() {
         const UiBatch& last = list.batches.back();
         const bool sameClip = last.clipped == clipped && (!clipped || last.clip == clip);
         if (last.texture == texture && sameClip) return;
-        if (last.indexCount == 0) list.batches.pop_back();
     }
     list.batches.push_back({texture, clipped, clip, first, 0});
 }

@@ -61,7 +61,6 @@ const UiDrawList& UiDrawing::BuildOverlay() {
     for (Canvas* canvas : Canvas::InDrawingOrder()) {
         if (canvas->Mode() == CanvasMode::Overlay) Draw(*canvas, mesh);
     }
-    std::erase_if(list.batches, [](const UiBatch& batch) { return batch.indexCount == 0; });
     return list;
 }
 
@@ -89,7 +88,6 @@ const std::vector<WorldCanvasGeometry>& UiDrawing::BuildWorldCanvases() {
         WorldCanvasGeometry& geometry = canvases.emplace_back(WorldCanvasGeometry{*canvas, {}});
         UiMeshBuilder mesh(geometry.list);
         Draw(*canvas, mesh);
-        std::erase_if(geometry.list.batches, [](const UiBatch& batch) { return batch.indexCount == 0; });
     }
     return canvases;
 }

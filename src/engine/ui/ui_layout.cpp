@@ -29,8 +29,10 @@ void PlaceRoot(Canvas& canvas) {
     rect.PlaceAsRoot(screen / factor);
     // The canvas covers the screen whatever lies above it, so its world position is in screen pixels.
     Transform& transform = rect.GetTransform();
-    transform.SetPosition({screen * rect.Pivot(), 0});
-    transform.SetRotation(NoRotation);
+    // Writing an unchanged pose would still make every transform beneath it work its pose out again.
+    const Vec3 position(screen * rect.Pivot(), 0);
+    if (transform.Position() != position) transform.SetPosition(position);
+    if (transform.Rotation() != NoRotation) transform.SetRotation(NoRotation);
     const Ref<Transform> parent = transform.Parent();
     const Vec3 above = parent ? parent->Scale() : Vec3(1);
     const auto divide = [](float a, float b) { return b != 0 ? a / b : 0; };
