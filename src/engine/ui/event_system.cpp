@@ -12,7 +12,7 @@
 namespace engine {
 namespace {
 
-struct PointerState {
+struct PressState {
     bool pressed = false;
     bool dragging = false;
     Vec2 pressPosition{0};
@@ -24,8 +24,8 @@ struct PointerState {
     Ref<Object> selected;
 };
 
-PointerState& State() {
-    return LaunchState<PointerState>();
+PressState& State() {
+    return LaunchState<PressState>();
 }
 
 Object* ParentOf(const Object& object) {
@@ -91,7 +91,7 @@ void UpdateHover(const PointerEvent& event) {
 }
 
 void Press(const PointerEvent& event) {
-    PointerState& state = State();
+    PressState& state = State();
     state.pressed = true;
     state.dragging = false;
     state.pressPosition = event.position;
@@ -103,7 +103,7 @@ void Press(const PointerEvent& event) {
 }
 
 void Move(const PointerEvent& event) {
-    PointerState& state = State();
+    PressState& state = State();
     if (!state.pressed || !state.drag) return;
     if (!state.dragging && glm::distance(event.position, state.pressPosition) >= EventSystem::DragThreshold()) {
         state.dragging = true;
@@ -118,7 +118,7 @@ void Move(const PointerEvent& event) {
 }
 
 void Release(const PointerEvent& event) {
-    PointerState& state = State();
+    PressState& state = State();
     if (!state.pressed) return;
     state.pressed = false;
     if (std::exchange(state.dragging, false)) Deliver(state.drag, &EndDragHandler::OnEndDrag, event, "OnEndDrag");
@@ -134,7 +134,7 @@ void TakePointerEvents() {
     const std::span<const PointerInput::Sample> samples = PointerInput::ThisFrame();
     if (samples.empty()) return;
     UiLayout::Refresh();
-    PointerState& state = State();
+    PressState& state = State();
     for (const PointerInput::Sample& sample : samples) {
         PointerEvent event;
         event.position = sample.position;
