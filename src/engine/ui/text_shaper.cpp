@@ -199,13 +199,25 @@ struct Shaped {
     std::vector<float> advances;
 };
 
-Shaped Shape(std::string_view utf8, const TextStyle& style) {
+/// The direction of the paragraph's first letter that has one; left to right when none has.
+raqm_direction_t ParagraphDirection(std::string_view paragraph) {
+    for (const Character& character : Decode(paragraph)) {
+        const auto bidi = utf8proc_get_property(static_cast<utf8proc_int32_t>(character.codepoint))->bidi_class;
+        if (bidi == UTF8PROC_BIDI_CLASS_L) return RAQM_DIRECTION_LTR;
+        if (bidi == UTF8PROC_BIDI_CLASS_R || bidi == UTF8PROC_BIDI_CLASS_AL) return RAQM_DIRECTION_RTL;
+    }
+    return RAQM_DIRECTION_LTR;
+}
+
+/// Shapes a line in the direction of the paragraph it comes from, so that its pieces of either direction keep the
+/// paragraph's order.
+Shaped Shape(std::string_view utf8, const TextStyle& style, raqm_direction_t direction) {
     Shaped shaped;
     if (utf8.empty()) return shaped;
     const std::vector<FaceRun> runs = ChooseFaces(utf8, style);
     std::unique_ptr<raqm_t, RaqmDeleter> layout(raqm_create());
     raqm_set_text_utf8(layout.get(), utf8.data(), utf8.size());
-    raqm_set_par_direction(layout.get(), RAQM_DIRECTION_DEFAULT);
+    raqm_set_par_direction(layout.get(), direction);
     for (const FaceRun& run : runs) {
         FT_Face face = Fonts().faces[run.face];
         FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(style.pixelSize));
@@ -228,9 +240,9 @@ Shaped Shape(std::string_view utf8, const TextStyle& style) {
 }
 
 /// Ends of the lines that the paragraph breaks into, as byte offsets, after greedy filling at its spaces.
-std::vector<size_t> LineEnds(std::string_view paragraph, const TextStyle& style) {
+std::vector<size_t> LineEnds(std::string_view paragraph, const TextStyle& style, raqm_direction_t direction) {
     if (style.wrapWidth <= 0) return {paragraph.size()};
-    const Shaped whole = Shape(paragraph, style);
+    const Shaped whole = Shape(paragraph, style, direction);
     std::vector<float> advanceAt(paragraph.size() + 1, 0);
     for (size_t i = 0; i < whole.glyphs.size(); ++i) advanceAt[whole.clusters[i]] += whole.advances[i];
 
@@ -258,11 +270,12 @@ std::vector<size_t> LineEnds(std::string_view paragraph, const TextStyle& style)
 }
 
 void AddParagraph(std::string_view paragraph, const TextStyle& style, ShapedText& text) {
+    const raqm_direction_t direction = ParagraphDirection(paragraph);
     size_t start = 0;
-    for (const size_t end : LineEnds(paragraph, style)) {
+    for (const size_t end : LineEnds(paragraph, style, direction)) {
         std::string_view line = paragraph.substr(start, end - start);
         while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
-        Shaped shaped = Shape(line, style);
+        Shaped shaped = Shape(line, style, direction);
         ShapedLine& added = text.lines.emplace_back();
         for (float advance : shaped.advances) added.width += advance;
         for (const ShapedGlyph& glyph : shaped.glyphs) text.missingGlyphs += glyph.index == 0 ? 1 : 0;

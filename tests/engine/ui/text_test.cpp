@@ -51,6 +51,24 @@ TEST_F(TextTest, ArabicAndHindiShapeInFallbackFontsWithoutMissingGlyphs) {
     EXPECT_GT(hindi.Width(), 0);
 }
 
+TEST_F(TextTest, AWrappedLineKeepsTheDirectionOfItsParagraph) {
+    TextStyle style;
+    style.wrapWidth = 5;
+    const int arabicFace = ShapeText("م", style).lines[0].glyphs[0].face;
+    // Each word stands on a line of its own; the second begins with Arabic, yet the paragraph reads left to right.
+    const ShapedText shaped = ShapeText("Go مرحبا—नमस्ते", style);
+    ASSERT_EQ(shaped.lines.size(), 2u);
+    float arabicEnd = 0;
+    float hindiStart = 1e9f;
+    for (const ShapedGlyph& glyph : shaped.lines[1].glyphs) {
+        if (glyph.face == arabicFace) arabicEnd = std::max(arabicEnd, glyph.pen.x);
+        if (glyph.face != arabicFace && glyph.index != 0) hindiStart = std::min(hindiStart, glyph.pen.x);
+    }
+    EXPECT_LT(arabicEnd, hindiStart);
+    // Begun in Arabic, the paragraph reads right to left, and its first word stands on the right.
+    EXPECT_NE(ShapeText("مرحبا—नमस्ते", TextStyle{}).lines[0].glyphs.front().face, arabicFace);
+}
+
 TEST_F(TextTest, LetterCaseChangesEveryScriptThatHasOne) {
     EXPECT_EQ(ToLetterCase("Mission élan", LetterCase::Upper), "MISSION ÉLAN");
     EXPECT_EQ(ToLetterCase("ÉCOLE Ωmega", LetterCase::Lower), "école ωmega");
