@@ -109,7 +109,7 @@ void Move(const PointerEvent& event) {
         state.dragging = true;
         Deliver(state.drag, &BeginDragHandler::OnBeginDrag, event, "OnBeginDrag");
         // A drag that another object takes over ends the press without a click.
-        if (state.press && (!state.drag || &state.press->GetObject() != &state.drag->GetObject())) {
+        if (state.press && &state.press->GetObject() != &state.drag->GetObject()) {
             Deliver(std::exchange(state.press, {}), &PointerUpHandler::OnPointerUp, event, "OnPointerUp");
             state.click = {};
         }

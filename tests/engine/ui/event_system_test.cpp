@@ -23,6 +23,16 @@ public:
     int downs = 0, ups = 0, layouts = 0;
 };
 
+/// Takes drags and adds up their movement.
+class Dragger final : public Component, public BeginDragHandler, public DragHandler, public EndDragHandler {
+public:
+    void OnBeginDrag(const PointerEvent&) override { ++begins; }
+    void OnDrag(const PointerEvent& event) override { moved += event.delta; }
+    void OnEndDrag(const PointerEvent&) override { ++ends; }
+    int begins = 0, ends = 0;
+    Vec2 moved{0};
+};
+
 /// A button of 200 × 100 units in the middle of the screen, at (270, 480) in pixels, with a label over it.
 constexpr const char* ButtonJson = R"({"name": "Button", "components": {"RectTransform": {"sizeDelta": [200, 100]},
     "Image": {}, "Button": {"targetGraphic": "."}},
@@ -59,6 +69,28 @@ TEST_F(EventSystemTest, PressesBubbleToTheNearestHandlerAndReleasesGoWhereThePre
     EXPECT_EQ(listener->downs, 1);
     Post(Phase::Up, {0, 0});
     EXPECT_EQ(listener->ups, 1);
+}
+
+TEST_F(EventSystemTest, ADragThatAParentTakesOverCancelsTheClick) {
+    SpawnButton();
+    const Ref<Dragger> dragger = FindObject("Canvas")->AddComponent<Dragger>();
+    Post(Phase::Down, Middle);
+    Post(Phase::Move, Middle + Vec2(5, 0));
+    EXPECT_EQ(dragger->begins, 0);
+    Post(Phase::Move, Middle + Vec2(30, 0));
+    Post(Phase::Move, Middle + Vec2(54, 10));
+    EXPECT_EQ(dragger->begins, 1);
+    EXPECT_EQ(dragger->moved, Vec2(49, 10));
+    Post(Phase::Up, Middle);
+    EXPECT_EQ(dragger->ends, 1);
+    EXPECT_EQ(clicks, 0);
+
+    // Below the threshold a wobbly tap is still a click.
+    Post(Phase::Down, Middle);
+    Post(Phase::Move, Middle + Vec2(4, 4));
+    Post(Phase::Up, Middle + Vec2(4, 4));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(dragger->begins, 1);
 }
 
 TEST_F(EventSystemTest, ATransparentButtonStillTakesTouches) {
