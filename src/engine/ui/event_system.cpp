@@ -187,6 +187,10 @@ Vec2 EventSystem::ScreenCenter(const Object& object) {
     return rect ? rect->ScreenRect().Center() : Vec2(object.GetTransform().Position());
 }
 
+bool EventSystem::CanTap(const Object& object) {
+    return object.IsActive() && TapTargetAt(ScreenCenter(object)).Get() == &object;
+}
+
 Ref<Object> EventSystem::Selected() {
     return State().selected;
 }

@@ -23,6 +23,8 @@ public:
     static Ref<Object> TapTargetAt(Vec2 point);
     /// The centre of an object's layout rectangle in screen pixels, where a tap on it goes.
     static Vec2 ScreenCenter(const Object& object);
+    /// Whether a tap at the object's centre would reach it, and nothing else would take the touch.
+    static bool CanTap(const Object& object);
 
     /// The object that took the last press, for input fields; cleared by a press elsewhere.
     static Ref<Object> Selected();

@@ -106,6 +106,18 @@ TEST_F(DrawingTest, ASlicedImageKeepsItsBordersAndTextIsRasterisedAtItsDrawnSize
     EXPECT_GT(UiTextures::Count(), 2u);
 }
 
+TEST_F(DrawingTest, ATruncatedTextDrawsOnlyTheLinesThatFit) {
+    for (const auto& [overflow, glyphs] : {std::pair("Overflow", 3u), std::pair("Truncate", 2u)}) {
+        SCOPED_TRACE(overflow);
+        const Ref<Object> canvas = SpawnCanvas(fmt::format(R"({{"name": "T", "components": {{"RectTransform": {{
+            "sizeDelta": [400, 250]}}, "Text": {{"text": "A\nB\nC", "fontSize": 100, "overflow": "{}"}}}}}})",
+                                                           overflow));
+        EXPECT_EQ(UiDrawing::BuildOverlay().indices.size(), glyphs * 6);
+        canvas->Destroy();
+        RunFrames();
+    }
+}
+
 TEST_F(DrawingTest, AWorldCanvasIsAQuadInTheSceneAtItsOwnSize) {
     Spawn(R"({"name": "Sign", "position": [10, 2, 5], "scale": 0.01,
         "components": {"RectTransform": {"sizeDelta": [200, 100]}, "Canvas": {"mode": "World"}},

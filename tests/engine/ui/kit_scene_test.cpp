@@ -17,9 +17,8 @@ protected:
     }
 
     void TapOn(const std::string& name) {
-        const Vec2 center = EventSystem::ScreenCenter(*FindObject(name));
-        ASSERT_EQ(EventSystem::TapTargetAt(center), FindObject(name)) << name << " is covered";
-        Tap(center);
+        ASSERT_TRUE(EventSystem::CanTap(*FindObject(name))) << name << " is covered";
+        Tap(EventSystem::ScreenCenter(*FindObject(name)));
     }
 };
 
@@ -49,6 +48,7 @@ TEST_F(KitSceneTest, ATapOnACoveredButtonIsTakenByTheCover) {
         "children": [{"name": "Sheet", "components": {"RectTransform": {"anchorMin": 0, "anchorMax": 1,
             "sizeDelta": 0}, "Image": {"color": "#00000000"}}}]})");
     const Vec2 center = EventSystem::ScreenCenter(*FindObject("Button"));
+    EXPECT_FALSE(EventSystem::CanTap(*FindObject("Button")));
     EXPECT_EQ(EventSystem::TapTargetAt(center)->Name(), "Sheet");
     Tap(center);
     EXPECT_EQ(Find<Text>("Status")->GetText(), "Not clicked yet");
