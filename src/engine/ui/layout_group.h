@@ -23,6 +23,9 @@ public:
     void Fields(FieldList& fields) override;
     void DriveLayout(RectTransform& rect, const UiNodeState& state) override;
 
+    /// A child's size as it stands, before a group sets it.
+    static Vec2 CurrentSize(const RectTransform& child);
+
 protected:
     struct Child {
         RectTransform* rect;
@@ -38,48 +41,6 @@ protected:
 
     /// Where the free space puts the block, 0..1 from the upper-left corner.
     Vec2 AlignmentShare() const;
-};
-
-/// Children in a row or a column, with spacing between them.
-class LinearLayoutGroup : public LayoutGroup {
-public:
-    void Fields(FieldList& fields) override;
-
-protected:
-    explicit LinearLayoutGroup(int axis) : axis(axis) {}
-    void Arrange(std::vector<Child>& children, Rect area) override;
-
-private:
-    int axis;  ///< 0 lays the children out left to right, 1 top to bottom.
-    float spacing = 0;
-    bool controlChildWidth = false;  ///< Gives each child its preferred width instead of leaving it as it is.
-    bool controlChildHeight = false;
-    bool childForceExpandWidth = false;  ///< Shares out the free width among the children whose width it controls.
-    bool childForceExpandHeight = false;
-};
-
-class HorizontalLayoutGroup final : public LinearLayoutGroup {
-public:
-    HorizontalLayoutGroup() : LinearLayoutGroup(0) {}
-};
-
-class VerticalLayoutGroup final : public LinearLayoutGroup {
-public:
-    VerticalLayoutGroup() : LinearLayoutGroup(1) {}
-};
-
-/// Children in cells of one size, row by row from the upper left.
-class GridLayoutGroup final : public LayoutGroup {
-public:
-    void Fields(FieldList& fields) override;
-
-protected:
-    void Arrange(std::vector<Child>& children, Rect area) override;
-
-private:
-    Vec2 cellSize{100};
-    Vec2 spacing{0};
-    int columns = 0;  ///< 0 fits as many as the width allows.
 };
 
 }  // namespace engine

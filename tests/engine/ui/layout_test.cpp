@@ -1,5 +1,7 @@
-#include "engine/ui/layout_group.h"
+#include "engine/ui/grid_layout_group.h"
+#include "engine/ui/horizontal_layout_group.h"
 #include "engine/ui/ui_test.h"
+#include "engine/ui/vertical_layout_group.h"
 
 namespace engine {
 namespace {
