@@ -8,6 +8,7 @@
 #include "app/launch.h"
 #include "engine/core/math.h"
 #include "engine/scene/scenes.h"
+#include "playtest/screen_reader.h"
 #include "playtest/state_report.h"
 
 namespace playtest {
@@ -64,9 +65,9 @@ void Playtest::Launch() {
 
 const std::map<std::string, Playtest::Handler, std::less<>>& Playtest::Commands() {
     static const std::map<std::string, Handler, std::less<>> commands{
-        {"wait", &Playtest::Wait},
-        {"state", &Playtest::State},
-        {"shot", &Playtest::Shot},
+        {"wait", &Playtest::Wait},   {"state", &Playtest::State},   {"shot", &Playtest::Shot},
+        {"until", &Playtest::Until}, {"tap", &Playtest::Tap},       {"hold", &Playtest::Hold},
+        {"type", &Playtest::Type},   {"expect", &Playtest::Expect},
     };
     return commands;
 }
@@ -109,7 +110,7 @@ void Playtest::Shot(const Command& command) {
 }
 
 std::string Playtest::DescribeScreen() const {
-    return fmt::format("scene \"{}\"", engine::Scenes::CurrentName());
+    return ScreenReader::Describe();
 }
 
 float ParseSeconds(const std::string& word) {
