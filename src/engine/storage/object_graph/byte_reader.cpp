@@ -17,11 +17,11 @@ std::int32_t ByteReader::Int32() {
 
 std::string ByteReader::String() {
     // At most five bytes of seven bits, and the length fits a signed 32-bit number.
-    std::uint32_t length = 0;
+    std::uint64_t length = 0;
     for (int shift = 0;; shift += 7) {
         if (shift > 28) Fail("a text length runs over five bytes");
         const std::uint8_t part = Byte();
-        length |= static_cast<std::uint32_t>(part & 0x7f) << shift;
+        length |= static_cast<std::uint64_t>(part & 0x7f) << shift;
         if ((part & 0x80) == 0) break;
     }
     if (length > 0x7fffffffu) Fail(fmt::format("a text length of {} bytes", length));

@@ -241,7 +241,7 @@ private:
 
     std::int32_t Count(std::string_view what) {
         const std::int32_t count = in.Int32();
-        if (count < 0) in.Fail(fmt::format("a {} of {}", what, count));
+        if (count < 0) in.Fail(fmt::format("{} of {}", what, count));
         return count;
     }
 
