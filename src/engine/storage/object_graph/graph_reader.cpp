@@ -10,6 +10,9 @@ namespace {
 
 constexpr int maxNesting = 64;
 constexpr std::int32_t maxRank = 32;
+/// Array slots that a file may declare beyond one for each of its bytes. A run of nulls stands for any number of slots
+/// in five bytes, and the spare capacity of a list is such a run.
+constexpr std::size_t spareSlots = 1 << 16;
 
 /// What one slot of an array holds: a value, or a run of nulls that fills this slot and those after it.
 struct Slot {
@@ -27,7 +30,7 @@ bool HasLibrary(RecordKind kind) {
 
 class GraphReader {
 public:
-    explicit GraphReader(std::string_view bytes) : in(bytes), slotsLeft(bytes.size()) {}
+    explicit GraphReader(std::string_view bytes) : in(bytes), slotsLeft(bytes.size() + spareSlots) {}
 
     ObjectGraph Read() {
         Header();
@@ -207,7 +210,7 @@ private:
     std::size_t Slots(const std::vector<std::int32_t>& lengths) {
         std::size_t count = 1;
         for (const std::int32_t length : lengths) {
-            if (length != 0 && count > slotsLeft / length) in.Fail("arrays with more slots than the file has bytes");
+            if (length != 0 && count > slotsLeft / length) in.Fail("arrays with more slots than the file allows");
             count *= length;
         }
         slotsLeft -= count;

@@ -13,7 +13,7 @@ namespace engine {
 ///
 /// A file that is cut short or malformed, that refers to objects or libraries it lacks, or that declares more than it
 /// can hold fails, and leaves `graph` as it was. Records nest at most 64 deep, and the arrays of a file together have
-/// no more slots than it has bytes: a run of nulls describes any number of them in five bytes.
+/// at most 65,536 slots more than it has bytes, since a run of nulls stands for any number of them in five bytes.
 Result ReadObjectGraph(std::string_view bytes, ObjectGraph& graph);
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/storage/object_graph/graph_writer.h"
 
+#include <algorithm>
 #include <cassert>
 #include <deque>
 

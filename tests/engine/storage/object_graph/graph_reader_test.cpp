@@ -107,7 +107,9 @@ GraphBytes Nested(int depth) {
 
 GraphBytes ManyArrays(int count, int length) {
     GraphBytes out = WithRoot();
-    for (int i = 1; i <= count; ++i) out.Kind(RecordKind::ArraySingleObject).Int32(i).Int32(length);
+    for (int i = 1; i <= count; ++i) {
+        out.Kind(RecordKind::ArraySingleObject).Int32(i).Int32(length).Kind(RecordKind::NullRun).Int32(length);
+    }
     return out;
 }
 
@@ -147,13 +149,13 @@ TEST(GraphReaderTest, DamagedInputsFailWithWhatIsWrong) {
              .Int32(0x7fffffff)
              .Kind(RecordKind::NullRun)
              .Int32(0x7fffffff),
-         "arrays with more slots than the file has bytes"},
-        {ManyArrays(100, 1000), "arrays with more slots than the file has bytes"},
+         "arrays with more slots than the file allows"},
+        {ManyArrays(100, 1000), "arrays with more slots than the file allows"},
         {WithRoot().Kind(RecordKind::ArraySinglePrimitive).Int32(1).Int32(3).Byte(9).Int32(0), "8 bytes needed"},
         {WithRoot().Kind(RecordKind::BinaryArray).Int32(1).Byte(0).Int32(0), "an array of rank 0"},
         {WithRoot().Kind(RecordKind::BinaryArray).Int32(1).Byte(6), "unknown array shape 6"},
         {WithRoot().Kind(RecordKind::BinaryArray).Int32(1).Byte(2).Int32(2).Int32(0x10000).Int32(0x10000).Byte(2),
-         "arrays with more slots than the file has bytes"},
+         "arrays with more slots than the file allows"},
         {objects().Kind(RecordKind::PrimitiveTyped).Byte(3).Byte(0xc3).Byte(0x41), "a char that is not UTF-8"},
         {Nested(1000), "records nested more than 64 deep"},
     };

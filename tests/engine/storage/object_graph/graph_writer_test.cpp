@@ -1,5 +1,6 @@
 #include "engine/storage/object_graph/graph_writer.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -63,7 +64,11 @@ TEST(GraphWriterTest, WritesTextsWhereFirstHeldNullsAsRunsAndEachClassOnce) {
     expected.Kind(RecordKind::ClassWithId).Int32(5).Int32(1).Kind(RecordKind::String).Int32(6).String("b");
     expected.Kind(RecordKind::Null).Kind(RecordKind::Null).Kind(RecordKind::Null).Int32(6).End();
 
-    EXPECT_EQ(WriteObjectGraph(graph), expected.bytes);
+    const std::string written = WriteObjectGraph(graph);
+    ObjectGraph read;
+
+    EXPECT_EQ(written, expected.bytes);
+    EXPECT_TRUE(ReadObjectGraph(written, read));
 }
 
 TEST(GraphWriterTest, WritesEveryPrimitiveAndReadsItBack) {
