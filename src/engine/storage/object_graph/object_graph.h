@@ -9,6 +9,10 @@
 #include <variant>
 #include <vector>
 
+// Save files hold one serialised object graph each, in the binary format of MS-NRBF. `ReadObjectGraph` turns a file
+// into an `ObjectGraph` and `WriteObjectGraph` turns one back; `ReadRecord` and `WriteRecord` go straight between a
+// file and a struct that has a `RecordClass`.
+
 namespace engine {
 
 /// The primitive types of the binary object-graph format, by their number on the wire.
