@@ -33,8 +33,8 @@ struct ProgressData {
 
     bool operator==(const ProgressData&) const = default;
 
-    int Level = 1;           ///< The level number that start-up opens.
-    int CompleteLevels = 0;  ///< The index of the next new mission; the missions before it are complete.
+    int Level = 1;                         ///< The level number that start-up opens.
+    int CompleteLevels = 0;                ///< The index of the next new mission; the missions before it are complete.
     std::vector<::WeaponData> WeaponData;  ///< One record for each weapon that has been given progress.
 };
 

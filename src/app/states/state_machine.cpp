@@ -9,7 +9,8 @@
 namespace Varnel::StateMachine {
 
 IExitableState& StateMachine::Find(const std::type_info& type) const {
-    if (!_states) throw std::logic_error(fmt::format("{} has no states before Initialize", engine::TypeName(typeid(*this))));
+    if (!_states)
+        throw std::logic_error(fmt::format("{} has no states before Initialize", engine::TypeName(typeid(*this))));
     const auto found = _states->find(type);
     if (found == _states->end()) {
         throw std::out_of_range(
