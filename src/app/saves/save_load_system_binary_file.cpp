@@ -65,44 +65,40 @@ void SaveLoadSystemBinaryFIle::DeleteOldSaves() {
 }
 
 void SaveLoadSystemBinaryFIle::LoadGame() {
-    bool understood = true;
-    std::shared_ptr<SaveData> loaded = Load(GameSaveFileName, game, understood);
-    if (!understood) {
+    Loaded<SaveData> loaded = Load(GameSaveFileName, game);
+    if (loaded.damaged) {
         const engine::Result moved = engine::Files::Move(PathOf(GameSaveFileName), PathOf(BackupSaveFileName));
         if (!moved) engine::Log::Error("{}", moved.error);
     }
-    if (!loaded) loaded = std::make_shared<SaveData>();
-    loaded->Progress.CompleteLevels = std::max(loaded->Progress.CompleteLevels, 0);
-    game.record = std::move(loaded);
+    if (!loaded.record) loaded.record = std::make_shared<SaveData>();
+    loaded.record->Progress.CompleteLevels = std::max(loaded.record->Progress.CompleteLevels, 0);
+    game.record = std::move(loaded.record);
 }
 
 void SaveLoadSystemBinaryFIle::LoadSettings() {
-    // An unreadable settings file stays until the next save overwrites it.
-    bool understood = true;
-    std::shared_ptr<::SaveLoadSystem::SettingsData> loaded = Load(SettingsSaveFileName, settings, understood);
-    settings.record = loaded ? std::move(loaded) : std::make_shared<::SaveLoadSystem::SettingsData>();
+    // A damaged settings file stays until the next save overwrites it.
+    Loaded<::SaveLoadSystem::SettingsData> loaded = Load(SettingsSaveFileName, settings);
+    settings.record = loaded.record ? std::move(loaded.record) : std::make_shared<::SaveLoadSystem::SettingsData>();
 }
 
 template <class T>
-std::shared_ptr<T> SaveLoadSystemBinaryFIle::Load(std::string_view fileName, const Stored<T>& stored,
-                                                  bool& understood) {
-    // A change that has not reached the file would be lost by reading the file again.
-    if (stored.unsaved && stored.record) return stored.record;
+SaveLoadSystemBinaryFIle::Loaded<T> SaveLoadSystemBinaryFIle::Load(std::string_view fileName, const Stored<T>& stored) {
+    // Reading the file again would lose the changes that have not reached it.
+    if (stored.unsaved && stored.record) return {stored.record};
     const std::string path = PathOf(fileName);
     const engine::FileContents contents = engine::Files::Read(path);
-    if (contents.status == engine::FileContents::Status::Absent) return nullptr;
+    if (contents.status == engine::FileContents::Status::Absent) return {};
     if (!contents.IsRead()) {
         engine::Log::Error("{}", contents.error);
-        return stored.record;
+        return {stored.record};
     }
     auto record = std::make_shared<T>();
     if (const engine::Result read = ReadSave(contents.bytes, *record); !read) {
         engine::Log::Error("Cannot deserialize {}", path);
         engine::Log::Warning("{}: {}", path, read.error);
-        understood = false;
-        return nullptr;
+        return {.damaged = true};
     }
-    return record;
+    return {std::move(record)};
 }
 
 void SaveLoadSystemBinaryFIle::SaveGame() {

@@ -41,9 +41,16 @@ private:
     void DeleteOldSaves();
     void LoadGame();
     void LoadSettings();
-    /// Null when the file is missing or cannot be understood; the current record when it could not be read.
+    /// What loading a file gave: no record when it is missing or damaged, the one in memory when the file could not
+    /// be read at all or the record has changes that the file lacks.
     template <class T>
-    std::shared_ptr<T> Load(std::string_view fileName, const Stored<T>& stored, bool& understood);
+    struct Loaded {
+        std::shared_ptr<T> record;
+        bool damaged = false;  ///< The file was read, but it is not a save of the record.
+    };
+
+    template <class T>
+    Loaded<T> Load(std::string_view fileName, const Stored<T>& stored);
     template <class T>
     void Save(std::string_view fileName, Stored<T>& stored);
 
