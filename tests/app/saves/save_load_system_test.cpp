@@ -136,11 +136,18 @@ TEST_F(SaveLoadSystemTest, AGameSaveThatCannotBeUnderstoodBecomesTheBackupAndThe
     SaveData fresh;
     engine::ObjectGraph withoutResources = engine::MakeRecordGraph(engine::RecordAccess::Of(fresh), GameLibrary);
     std::get<engine::GraphClass>(withoutResources.objects.at(withoutResources.root)).values[0] = engine::GraphNull{};
+    SaveData weapons = FiveWeapons();
+    engine::ObjectGraph longerList = engine::MakeRecordGraph(engine::RecordAccess::Of(weapons), GameLibrary);
+    for (auto& [id, object] : longerList.objects) {
+        auto* list = std::get_if<engine::GraphClass>(&object);
+        if (list && list->Member("_size")) list->values[1] = std::int32_t{1'000'000};
+    }
     const std::string damaged[] = {
         "not a save",
         sample.substr(0, sample.size() / 2),
         engine::WriteRecord(SettingsData(), GameLibrary),
         engine::WriteObjectGraph(withoutResources),
+        engine::WriteObjectGraph(longerList),
         engine::WriteRecord(FiveWeapons(), "Other, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null"),
     };
     saves.Initialize();
