@@ -1,43 +1,9 @@
-// Counts the heap allocations of the whole test program while a test asks it to, through its own operator new.
-
-#include <cstdlib>
-#include <new>
+// Heap allocations on the paths that run every frame or with every shot.
 
 #include "helpers/routines/coroutine_item.h"
 #include "helpers/routines/coroutine_template.h"
 #include "pooling/pool_test_fixture.h"
-
-namespace {
-
-bool counting = false;
-size_t allocations = 0;
-
-/// Counts the allocations that the call makes.
-template <class Call>
-size_t AllocationsOf(Call&& call) {
-    allocations = 0;
-    counting = true;
-    call();
-    counting = false;
-    return allocations;
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (counting) ++allocations;
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-
-// Kept out of line, so that the compiler does not pair a free with an allocation it cannot see.
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
+#include "support/allocation_counter.h"
 
 namespace Pooling {
 namespace {
@@ -53,7 +19,7 @@ TEST_F(PoolTest, SpawningAndDespawningStoredCopiesAllocatesNothing) {
     for (const Ref<Bullet>& copy : out) pools->Despawn(copy);
     RunFrames(1);
 
-    const size_t counted = AllocationsOf([&] {
+    const size_t counted = AllocationsIn([&] {
         for (int round = 0; round < 100; ++round) {
             for (Ref<Bullet>& copy : out) copy = pools->Spawn(bullet, engine::Vec3(round), engine::NoRotation);
             for (const Ref<Bullet>& copy : out) pools->Despawn(copy);
@@ -63,7 +29,7 @@ TEST_F(PoolTest, SpawningAndDespawningStoredCopiesAllocatesNothing) {
     EXPECT_EQ(counted, 0u);
     EXPECT_EQ(BulletPool()->TotalItems().size(), 4u);
     EXPECT_EQ(out.front()->spawns, 101);
-    EXPECT_GT(AllocationsOf([&] { pools->SpawnAndDespawnInTime(bullet, 1, {}, engine::NoRotation); }), 0u)
+    EXPECT_GT(AllocationsIn([&] { pools->SpawnAndDespawnInTime(bullet, 1, {}, engine::NoRotation); }), 0u)
         << "a delayed return starts a routine, and the count sees it";
 }
 
@@ -76,7 +42,7 @@ TEST_F(RoutineAllocationTest, AnInterpolationAllocatesNothingPerFrame) {
     Varnel::Helpers::CoroutineItem::Create(host, Varnel::Helpers::CoroutineTemplate::Base(10, 0.f, 100.f, step));
     RunFrames(2);
 
-    const size_t counted = AllocationsOf([&] { RunFrames(120); });
+    const size_t counted = AllocationsIn([&] { RunFrames(120); });
 
     EXPECT_EQ(counted, 0u);
     EXPECT_NEAR(value, 100.f * 122 / 60 / 10, 0.01f) << "the interpolation ran";

@@ -1,51 +1,10 @@
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "engine/tween/tween_fixture.h"
-
-#if defined(__GNUC__) && !defined(__clang__)
-// GCC sees the inlined `delete` of a `new` from here reach `free`, which is what these operators are for.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
-// Counts every heap allocation of the test program while `counting` is set. The other operators new and delete of
-// the standard library end up in these two.
-namespace {
-
-std::atomic<bool> counting{false};
-std::atomic<size_t> allocations{0};
-
-}  // namespace
-
-void* operator new(size_t size) {
-    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-
-void operator delete(void* memory, size_t) noexcept {
-    std::free(memory);
-}
+#include "support/allocation_counter.h"
 
 namespace engine {
 namespace {
 
-class TweenAllocationTest : public TweenTest {
-protected:
-    template <class Work>
-    size_t AllocationsIn(Work work) {
-        allocations = 0;
-        counting = true;
-        work();
-        counting = false;
-        return allocations;
-    }
-};
+using TweenAllocationTest = TweenTest;
 
 TEST_F(TweenAllocationTest, RunningTweensSequencesAndPathsAllocateNothing) {
     Transform& second = Object::Create("Second")->GetTransform();
