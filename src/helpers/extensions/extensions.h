@@ -4,6 +4,7 @@
 #include <concepts>
 #include <cstdint>
 #include <iterator>
+#include <optional>
 #include <ranges>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/clock.h"
+#include "engine/core/curve.h"
 #include "engine/core/format.h"
 #include "engine/core/math.h"
 #include "engine/core/random.h"
@@ -18,6 +20,11 @@
 #include "engine/scene/routine.h"
 #include "engine/scene/transform.h"
 #include "helpers/extensions/serializable_values.h"
+
+namespace engine {
+class MeshRenderer;
+enum class Ease;
+}  // namespace engine
 
 /// Small tools that every part of the game uses: switching objects, tweaks of colours and vectors, random picks,
 /// time stamps and texts. Random draws come from the game's stream, so one seed gives one run.
@@ -39,6 +46,26 @@ public:
     static int GetParentsCount(const engine::Transform& transform);
     /// Starts every body on the host now, in order, and returns a body that ends once all of them have.
     static engine::Routine WaitAll(engine::Component& host, std::vector<engine::Routine> routines);
+
+    /// Tweens the weight of a blend shape from its value when the tween begins to `endValue` (0..100), over
+    /// `duration` seconds, eased by the curve (a straight line when there is none). The renderer is the tween's
+    /// target, so killing its tweens stops this one. Returns the renderer.
+    static engine::MeshRenderer& DoBlendShape(engine::MeshRenderer& renderer, int index, float endValue, float duration,
+                                              std::optional<engine::Curve> curve);
+    /// Blend shape 0.
+    static engine::MeshRenderer& DoBlendShape(engine::MeshRenderer& renderer, float endValue, float duration,
+                                              std::optional<engine::Curve> curve);
+    static engine::MeshRenderer& DoBlendShape(engine::MeshRenderer& renderer, int index, float endValue, float duration,
+                                              engine::Ease ease);
+    static engine::MeshRenderer& DoBlendShape(engine::MeshRenderer& renderer, float endValue, float duration,
+                                              engine::Ease ease);
+
+    /// The lines of a gizmo line `width` screen pixels wide: none for a width of 0, the line itself up to 1, and
+    /// beyond that one line per pixel begun, spread evenly across 0.99 of the width, square to the line as the main
+    /// camera sees it. Without a main camera, a wide line logs an error and has none. The engine has no gizmo
+    /// drawing yet, so the lines, in world space, are handed back to be drawn.
+    static std::vector<std::pair<engine::Vec3, engine::Vec3>> DrawLine(engine::Vec3 from, engine::Vec3 to,
+                                                                       float width = 0);
 
     // Colours and vectors.
 
