@@ -23,6 +23,7 @@
 
 namespace engine {
 class MeshRenderer;
+class RectTransform;
 enum class Ease;
 }  // namespace engine
 
@@ -46,6 +47,14 @@ public:
     static int GetParentsCount(const engine::Transform& transform);
     /// Starts every body on the host now, in order, and returns a body that ends once all of them have.
     static engine::Routine WaitAll(engine::Component& host, std::vector<engine::Routine> routines);
+
+    /// The layout rectangle on the component's object; none when it has none.
+    static engine::Ref<engine::RectTransform> GetRectTransform(const engine::Component& component);
+    // Each edge's distance inward from its anchor, in canvas units; the other coordinate stays as it is.
+    static engine::RectTransform& SetLeft(engine::RectTransform& rect, float left);
+    static engine::RectTransform& SetRight(engine::RectTransform& rect, float right);
+    static engine::RectTransform& SetTop(engine::RectTransform& rect, float top);
+    static engine::RectTransform& SetBottom(engine::RectTransform& rect, float bottom);
 
     /// Tweens the weight of a blend shape from its value when the tween begins to `endValue` (0..100), over
     /// `duration` seconds, eased by the curve (a straight line when there is none). The renderer is the tween's

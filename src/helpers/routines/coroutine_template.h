@@ -10,6 +10,7 @@
 #include "engine/core/event.h"
 #include "engine/core/math.h"
 #include "engine/scene/routine.h"
+#include "helpers/routines/coroutine_colors.h"
 #include "helpers/routines/coroutine_lerps.h"
 #include "helpers/routines/coroutine_moves.h"
 #include "helpers/routines/coroutine_timers.h"
@@ -19,7 +20,10 @@ namespace Varnel::Helpers {
 /// Routine bodies that hand a value, interpolated over a stretch of game time, to a callback once a frame, and the
 /// front ends that run them and other timed jobs on a host component: `CoroutineTemplate::MoveTo(*this, point, 0.5f)`.
 /// The front ends live in the base classes, one file for each kind of job.
-class CoroutineTemplate final : public CoroutineLerps, public CoroutineMoves, public CoroutineTimers {
+class CoroutineTemplate final : public CoroutineLerps,
+                                public CoroutineColors,
+                                public CoroutineMoves,
+                                public CoroutineTimers {
 public:
     CoroutineTemplate() = delete;
 
