@@ -5,7 +5,7 @@
 CONTENT_TYPE(AutoDestroy);
 
 void AutoDestroy::Fields(engine::FieldList& fields) {
-    fields.Optional("delayInSeconds", delayInSeconds, engine::AtLeast(0));
+    fields.Optional("delayInSeconds", delayInSeconds);
 }
 
 void AutoDestroy::OnEnable() {

@@ -8,7 +8,7 @@ void ObjectRotateControl::Fields(engine::FieldList& fields) {
     fields.Optional("_isLoop", _isLoop);
     fields.Optional("_rotateEaseType", _rotateEaseType);
     fields.Optional("_rotateValue", _rotateValue);
-    fields.Optional("_rotateSpeed", _rotateSpeed, engine::AtLeast(0));
+    fields.Optional("_rotateSpeed", _rotateSpeed);
 }
 
 void ObjectRotateControl::OnCreate() {

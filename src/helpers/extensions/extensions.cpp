@@ -100,7 +100,9 @@ int Extensions::RandomSign(float probability) {
 }
 
 int Extensions::RandomRangeWithout(int min, int max, int exclusion) {
-    if (exclusion < min || exclusion > max) return engine::Random().Range(min, max);
+    // `max` itself is never drawn, so excluding it leaves the whole range; and a range of one value or none has no
+    // other value to give, so the draw stays within it rather than stepping past its end.
+    if (exclusion < min || exclusion >= max || max - min <= 1) return engine::Random().Range(min, max);
     const int drawn = engine::Random().Range(min, max - 1);
     return drawn >= exclusion ? drawn + 1 : drawn;
 }

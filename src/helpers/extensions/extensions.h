@@ -127,7 +127,8 @@ public:
     static bool RandomBool(float probability = 0.5f);
     /// 1 with that probability, clamped to 0..1, and otherwise -1.
     static int RandomSign(float probability = 0.5f);
-    /// Within `min` (included) and `max` (excluded), never `exclusion` when it lies in that range.
+    /// Within `min` (included) and `max` (excluded), never `exclusion` when it lies in that range and another value
+    /// does; `min` for a range of one value or none.
     static int RandomRangeWithout(int min, int max, int exclusion);
 
     /// An element picked at random; an empty value for an empty collection.

@@ -65,8 +65,12 @@ TEST_F(ExtensionsTest, RandomPicksStayInTheirRangesAndSkipTheExclusion) {
     const std::map<int, int> without = Tally(4000, [] { return Extensions::RandomRangeWithout(0, 5, 2); });
     ASSERT_EQ(without.size(), 4u);
     for (const int value : {0, 1, 3, 4}) EXPECT_NEAR(without.at(value), 1000, 150) << value;
-    EXPECT_THAT(Tally(200, [] { return Extensions::RandomRangeWithout(0, 3, 7); }),
-                testing::Each(testing::Key(testing::AllOf(testing::Ge(0), testing::Lt(3)))));
+    EXPECT_THAT(Tally(200, [] { return Extensions::RandomRangeWithout(0, 3, 7); }), testing::SizeIs(3));
+    EXPECT_THAT(Tally(200, [] { return Extensions::RandomRangeWithout(0, 3, 3); }), testing::SizeIs(3))
+        << "the end of the range is not in it, so excluding it leaves all three";
+    EXPECT_THAT(Tally(20, [] { return Extensions::RandomRangeWithout(4, 5, 4); }), ElementsAre(testing::Key(4)))
+        << "no other value to give, and none past the end";
+    EXPECT_THAT(Tally(20, [] { return Extensions::RandomRangeWithout(4, 4, 4); }), ElementsAre(testing::Key(4)));
 
     EXPECT_EQ(Tally(100, [] { return Extensions::RandomBool(1.5f); }).count(0), 0u);
     EXPECT_EQ(Tally(100, [] { return Extensions::RandomBool(-1); }).count(1), 0u);
@@ -80,6 +84,7 @@ TEST_F(ExtensionsTest, RandomPicksStayInTheirRangesAndSkipTheExclusion) {
     EXPECT_EQ(Extensions::GetRandomIndexWithout(empty, 0), -1);
     EXPECT_THAT(Tally(300, [&] { return Extensions::GetRandomIndexWithout(list, 1); }),
                 ElementsAre(testing::Key(0), testing::Key(2)));
+    EXPECT_EQ(Extensions::GetRandomIndexWithout(std::vector<int>{8}, 0), 0) << "an index within the list";
     EXPECT_THAT(Tally(300, [&] { return Extensions::GetRandomIndex(list); }), testing::SizeIs(3));
 
     const engine::Color color = Extensions::RandomColor();
