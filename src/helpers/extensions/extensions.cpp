@@ -22,6 +22,11 @@ double Nearest(double value) {
     return std::nearbyint(value);
 }
 
+/// Awaits the handles one after another, in the order they were started.
+engine::Routine AwaitEach(std::vector<engine::RoutineHandle> running) {
+    for (const engine::RoutineHandle& handle : running) co_await handle;
+}
+
 }  // namespace
 
 void Extensions::SetToParent(engine::Transform& transform, engine::Ref<engine::Transform> parent) {
@@ -44,10 +49,7 @@ engine::Routine Extensions::WaitAll(engine::Component& host, std::vector<engine:
     std::vector<engine::RoutineHandle> handles;
     handles.reserve(routines.size());
     for (engine::Routine& routine : routines) handles.push_back(host.StartRoutine(std::move(routine)));
-    // A body that awaits the handles one after another, in the order they were started.
-    return [](std::vector<engine::RoutineHandle> running) -> engine::Routine {
-        for (const engine::RoutineHandle& handle : running) co_await handle;
-    }(std::move(handles));
+    return AwaitEach(std::move(handles));
 }
 
 engine::Color Extensions::RandomColor() {

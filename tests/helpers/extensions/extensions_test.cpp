@@ -201,25 +201,28 @@ TEST_F(ExtensionsTest, ObjectHelpersSwitchReparentCountAndDestroy) {
     EXPECT_TRUE(middle.GetTransform().Children().empty());
 }
 
+/// Notes its start, waits so many frames, then notes its end.
+engine::Routine Walk(std::vector<std::string>* notes, std::string name, int frames) {
+    notes->push_back(name + " starts");
+    for (int i = 0; i < frames; ++i) co_await engine::NextFrame();
+    notes->push_back(name + " ends");
+}
+
+engine::Routine AwaitAll(std::vector<std::string>* notes, engine::Routine all) {
+    co_await all;
+    notes->push_back("all done");
+}
+
 TEST_F(ExtensionsTest, WaitAllStartsEveryBodyAtOnceAndEndsAfterTheLongest) {
     engine::Component& host = engine::Object::Create("Host")->GetTransform();
     std::vector<std::string> notes;
-    const auto walk = [&notes](std::string name, int frames) -> engine::Routine {
-        notes.push_back(name + " starts");
-        for (int i = 0; i < frames; ++i) co_await engine::NextFrame();
-        notes.push_back(name + " ends");
-    };
     std::vector<engine::Routine> bodies;
-    bodies.push_back(walk("long", 3));
-    bodies.push_back(walk("short", 1));
+    bodies.push_back(Walk(&notes, "long", 3));
+    bodies.push_back(Walk(&notes, "short", 1));
     const engine::Routine all = Extensions::WaitAll(host, std::move(bodies));
     EXPECT_THAT(notes, ElementsAre("long starts", "short starts"));
 
-    const auto waiter = [&notes](engine::Routine all) -> engine::Routine {
-        co_await all;
-        notes.push_back("all done");
-    };
-    host.StartRoutine(waiter(all));
+    host.StartRoutine(AwaitAll(&notes, all));
     RunFrames(5);
     EXPECT_THAT(notes, ElementsAre("long starts", "short starts", "short ends", "long ends", "all done"));
 }
