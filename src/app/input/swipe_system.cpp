@@ -46,6 +46,7 @@ SwipeDirection Classify(engine::Vec2 direction, const std::array<Reference, Coun
 }  // namespace
 
 SwipeSystem::SwipeSystem() {
+    // Each event starts with one handler that does nothing.
     OnFourSwipe.Subscribe(this, [](SwipeData) {});
     OnEightSwipe.Subscribe(this, [](SwipeData) {});
 }
