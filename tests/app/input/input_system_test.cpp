@@ -21,7 +21,11 @@ protected:
         input->OnDragAction.Subscribe(engine::Lifetime::Forever(), [this](engine::Vec2 share) { dragged += share; });
     }
 
-    void AddCamera() { engine::Object::Create("Camera")->AddComponent<engine::Camera>(); }
+    engine::Ref<engine::Object> AddCamera() {
+        const engine::Ref<engine::Object> camera = engine::Object::Create("Camera");
+        camera->AddComponent<engine::Camera>();
+        return camera;
+    }
 
     /// Down, a move to the end and up, each in a frame of its own.
     void Swipe(engine::Vec2 from, engine::Vec2 to) {
@@ -40,10 +44,18 @@ TEST_F(InputSystemTest, WithoutAMainCameraThePointerRaisesNothing) {
     EXPECT_EQ(touches + releases, 0);
     EXPECT_EQ(dragged, engine::Vec2(0));
 
-    AddCamera();
+    const engine::Ref<engine::Object> camera = AddCamera();
     Swipe({500, 900}, {600, 900});
     EXPECT_EQ(touches, 1);
     EXPECT_EQ(releases, 1);
+
+    camera->Destroy();
+    RunFrames();
+    Swipe({500, 900}, {600, 900});
+    EXPECT_EQ(touches, 1) << "the cached camera is gone";
+    AddCamera();
+    Swipe({500, 900}, {600, 900});
+    EXPECT_EQ(touches, 2) << "a new main camera is found";
 }
 
 TEST_F(InputSystemTest, ADragIsReportedInSharesOfTheScreen) {
