@@ -34,7 +34,8 @@ Preferences& Loaded() {
     try {
         const std::optional<std::string> text = SdkStorage::ReadFile(PreferencesPath());
         if (!text) return preferences;
-        for (const auto& [key, value] : nlohmann::json::parse(*text).items()) preferences.values[key] = value;
+        const nlohmann::json stored = nlohmann::json::parse(*text);
+        for (const auto& [key, value] : stored.items()) preferences.values[key] = value;
     } catch (const std::exception& error) {
         engine::Log::Error("The preferences could not be read: {}", error.what());
     }
