@@ -1,9 +1,10 @@
+#include "publisher_sdk/corvask_remote_config.h"
+
 #include <fstream>
 
 #include "publisher_sdk/corvask_config.h"
 #include "publisher_sdk/corvask_localization.h"
 #include "publisher_sdk/corvask_manager.h"
-#include "publisher_sdk/corvask_remote_config.h"
 #include "sdk_test.h"
 
 using namespace CorvaskSpace;
@@ -111,8 +112,7 @@ TEST_F(CorvaskRemoteConfigTest, AFailedFetchLeavesTheEarlierConfigurationInForce
         {"first rubbish", [&](FakeBackend& b) { b.Answer(first, 200, "<html>"); },
          "Problem with getting 1st remote config."},
         {"no url", [&](FakeBackend& b) { b.Answer(first, 200, "{}"); }, "Problem with getting 1st remote config."},
-        {"file url",
-         [&](FakeBackend& b) { b.Answer(first, 200, R"({"url":"file:///etc/passwd"})"); },
+        {"file url", [&](FakeBackend& b) { b.Answer(first, 200, R"({"url":"file:///etc/passwd"})"); },
          "Problem with getting 2nd remote config from URL: file:///etc/passwd"},
         {"second 500",
          [&](FakeBackend& b) {
@@ -195,12 +195,9 @@ TEST_F(CorvaskRemoteConfigTest, TimingsFollowTheFirstMatchingCountryOrCampaign) 
         const char* country;
         int afterStart, afterRewarded, between, afterFirstStart;
     };
-    const Case cases[] = {{"", "US", 1, 45, 35, 0},
-                          {"", "DE", 2, 2, 35, 0},
-                          {"my-SUMMER-ads", "FR", 3, 45, 35, 0},
-                          {"winter", "FR", 30, 45, 4, 0},
-                          {"winter", "IT", 30, 45, 35, 5},
-                          {"", "us", 30, 45, 35, 5}};
+    const Case cases[] = {
+        {"", "US", 1, 45, 35, 0},       {"", "DE", 2, 2, 35, 0},         {"my-SUMMER-ads", "FR", 3, 45, 35, 0},
+        {"winter", "FR", 30, 45, 4, 0}, {"winter", "IT", 30, 45, 35, 5}, {"", "us", 30, 45, 35, 5}};
     for (const Case& each : cases) {
         SCOPED_TRACE(std::string(each.campaign) + "/" + each.country);
         CorvaskAdsConfig config = CorvaskRemoteJSONConfig::Read(settingsJson)->ad_config.value();
@@ -220,7 +217,7 @@ TEST_F(CorvaskRemoteConfigTest, TheBannerFollowsTheVersionSwitchOnlyWhenItHasAVa
         bool internalSwitch;
         bool expected;
     };
-    const Case cases[] = {{true, "TRUE", false, true}, {true, "False", true, false}, {true, "yes", false, false},
+    const Case cases[] = {{true, "TRUE", false, true}, {true, "False", true, false},  {true, "yes", false, false},
                           {true, " ", true, true},     {false, "true", false, false}, {true, std::nullopt, true, true}};
     CorvaskRemoteConfig::State& config = CorvaskRemoteConfig::Statics();
     for (const Case& each : cases) {
