@@ -99,7 +99,8 @@ void CorvaskManager::Init() {
     state.offlineTime = saved.offlineTime;
     state.noAds = saved.noads;
     SetDeviceFacts();
-    CorvaskPlatformManager::Library().SetUpPushNotifications();
+    // A failure here would keep the start from ever running, and the boot waits for it.
+    Attempt("SetUpPushNotifications", [] { CorvaskPlatformManager::Library().SetUpPushNotifications(); });
     state.instance->StartRoutine(InitRoutine());
 }
 
@@ -155,7 +156,7 @@ engine::Routine CorvaskManager::InitRoutine() {
 engine::Routine CorvaskManager::CheckIdfa() {
     State& state = Statics();
     platform::PublisherLibrary& library = CorvaskPlatformManager::Library();
-    library.StartAdvertisingIdLookup();
+    Attempt("StartAdvertisingIdLookup", [&] { library.StartAdvertisingIdLookup(); });
     co_await engine::NextFrame{};
     while (true) {
         bool running = false;

@@ -38,7 +38,7 @@ engine::Routine CorvaskOfflineManager::OfflineTimePingAsync() {
 engine::Routine CorvaskOfflineManager::OfflineTimeTracker() {
     State& state = Statics();
     const auto now = static_cast<float>(engine::Clock::RealTime());
-    const ServerTimeRequest request = CorvaskServerManager::GetServerTime();
+    const ServerTimeRequest request = GetServerTime();
     co_await request;
     state._isServerOffline = IsServerOffline(request.Value());
     if (!state.SavedSettings) co_return;

@@ -7,6 +7,7 @@
 #include "engine/core/lifetime.h"
 #include "engine/scene/routine.h"
 #include "publisher_sdk/corvask_saved_settings.h"
+#include "publisher_sdk/corvask_server_manager.h"
 
 namespace CorvaskSpace {
 
@@ -31,6 +32,7 @@ public:
     /// One pass: asks the backend's time, then counts or reports.
     static engine::Routine OfflineTimeTracker();
     static bool IsServerOffline(int serverTime) { return serverTime == -1; }
+    static ServerTimeRequest GetServerTime() { return CorvaskServerManager::GetServerTime(); }
     /// The seconds rounded to a whole number, halves to even.
     static std::string AdjustTimeForAnalytics(float context);
     static void SendEvent(const std::string& context);

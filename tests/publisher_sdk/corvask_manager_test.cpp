@@ -77,7 +77,8 @@ TEST_F(CorvaskManagerTest, ReadsTheAdvertisingIdentifierWhenTheLookupEndsOrFails
 }
 
 TEST_F(CorvaskManagerTest, GoesOnAfterConsentWhenTheLibraryFails) {
-    library->failingCalls = {"Initialize", "InstallStore", "SetCrashKey", "PushToken"};
+    library->failingCalls = {
+        "SetUpPushNotifications", "StartAdvertisingIdLookup", "Initialize", "InstallStore", "SetCrashKey", "PushToken"};
     StartSdk();
 
     EXPECT_TRUE(CorvaskManager::Statics().initialized);
