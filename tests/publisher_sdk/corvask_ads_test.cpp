@@ -1,5 +1,7 @@
 #include "publisher_sdk/corvask_ads.h"
 
+#include <fstream>
+
 #include "publisher_sdk/ad_controller.h"
 #include "publisher_sdk/corvask.h"
 #include "publisher_sdk/corvask_config.h"
@@ -227,4 +229,39 @@ TEST_F(CorvaskAdsTest, AShownInterstitialCallsBackWhenItCloses) {
     EXPECT_EQ(LastEnvelope("int_shown")["context"], "menu");
     EXPECT_FALSE(Corvask::ShowInterstitial("menu", [&] { ++closed; }));
     EXPECT_EQ(closed, 2);
+}
+
+TEST_F(CorvaskAdsTest, AHiddenBannerComesBackWithItsEventsReportedOnce) {
+    CorvaskConfig::init();
+    ASSERT_TRUE(AdvanceUntil([&] { return ads->IsBannerVisible(); }, 15));
+    Corvask::HideBanner();
+    EXPECT_FALSE(ads->IsBannerVisible());
+    Corvask::ShowBanner();
+    Advance(4.5f);
+    EXPECT_FALSE(ads->IsBannerVisible());
+    ASSERT_TRUE(AdvanceUntil([&] { return ads->IsBannerVisible(); }, 2));
+    RunFrames(2);
+
+    EXPECT_EQ(Envelopes("banner_init").size(), 2u);
+    EXPECT_EQ(Envelopes("banner_shown").size(), 2u);
+    EXPECT_EQ(Envelopes("banner_paid").size(), 2u);
+    EXPECT_EQ(Envelopes("banner_hide").size(), 1u);
+}
+
+TEST_F(CorvaskAdsTest, WithoutAdUnitsOrAMediationServiceNothingLoadsAndRewardedAnswersFalse) {
+    for (const bool initializes : {true, false}) {
+        SCOPED_TRACE(initializes);
+        RelaunchSdk();
+        ads->initializes = initializes;
+        // A cached configuration without test advertisements and without ad units.
+        std::ofstream(settings.dataFolder / "GameConfig_parapet_1.0.0") << R"({"ad_config": {"test_ads": false}})";
+        StartSdk();
+        Advance(10);
+        EXPECT_THAT(ads->loads, IsEmpty());
+        std::vector<bool> answers;
+        Corvask::ShowRewarded(CorvaskConfig::REW_REVIVE, [&](bool earned) { answers.push_back(earned); });
+        EXPECT_THAT(answers, ElementsAre(false));
+        EXPECT_FALSE(Corvask::RewardedAvailable(CorvaskConfig::REW_REVIVE));
+        EXPECT_TRUE(Corvask::initialized());
+    }
 }
