@@ -89,6 +89,10 @@ TEST_F(CorvaskRemoteConfigTest, FetchesAppliesAndCachesAndTheNextLaunchUsesTheCa
     std::ifstream cached(CacheFile());
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(cached), {}), FetchedDocument);
     for (const std::string& line : TakeLog(engine::LogLevel::Info)) EXPECT_THAT(line, Not(HasSubstr("secret")));
+    for (const auto& file : std::filesystem::directory_iterator(settings.dataFolder)) {
+        std::ifstream stored(file.path());
+        EXPECT_THAT(std::string(std::istreambuf_iterator<char>(stored), {}), Not(HasSubstr("secret")));
+    }
 
     RelaunchSdk();
     backend.replies.clear();
@@ -104,28 +108,32 @@ TEST_F(CorvaskRemoteConfigTest, AFailedFetchLeavesTheEarlierConfigurationInForce
         const char* name;
         std::function<void(FakeBackend&)> answer;
         const char* error;
+        size_t requests;
     };
     const std::string first = std::string(Backend) + "/configs/";
     const Case cases[] = {
-        {"refused", [&](FakeBackend& b) { b.Fail(first); }, "Problem with getting 1st remote config."},
-        {"first 500", [&](FakeBackend& b) { b.Answer(first, 500, "oops"); }, "Problem with getting 1st remote config."},
+        {"refused", [&](FakeBackend& b) { b.Fail(first); }, "Problem with getting 1st remote config.", 1},
+        {"first 500", [&](FakeBackend& b) { b.Answer(first, 500, "oops"); }, "Problem with getting 1st remote config.",
+         1},
         {"first rubbish", [&](FakeBackend& b) { b.Answer(first, 200, "<html>"); },
-         "Problem with getting 1st remote config."},
-        {"no url", [&](FakeBackend& b) { b.Answer(first, 200, "{}"); }, "Problem with getting 1st remote config."},
+         "Problem with getting 1st remote config.", 1},
+        {"no url", [&](FakeBackend& b) { b.Answer(first, 200, "{}"); }, "Problem with getting 1st remote config.", 1},
         {"file url", [&](FakeBackend& b) { b.Answer(first, 200, R"({"url":"file:///etc/passwd"})"); },
-         "Problem with getting 2nd remote config from URL: file:///etc/passwd"},
+         "Problem with getting 2nd remote config from URL: file:///etc/passwd", 1},
+        {"plain http url", [&](FakeBackend& b) { b.Answer(first, 200, R"({"url":"http://files.test/c"})"); },
+         "Problem with getting 2nd remote config from URL: http://files.test/c", 1},
         {"second 500",
          [&](FakeBackend& b) {
              b.Answer(first, 200, R"({"url":"https://files.test/c"})");
              b.Answer("https://files.test/", 500, "");
          },
-         "Problem with getting 2nd remote config from URL: https://files.test/c"},
+         "Problem with getting 2nd remote config from URL: https://files.test/c", 2},
         {"second rubbish",
          [&](FakeBackend& b) {
              b.Answer(first, 200, R"({"url":"https://files.test/c"})");
              b.Answer("https://files.test/", 200, R"({"game_config": {"FirstLevelXpAmount": 50)");
          },
-         "Problem with getting 2nd remote config from URL: https://files.test/c"},
+         "Problem with getting 2nd remote config from URL: https://files.test/c", 2},
     };
     SetBackend(Backend);
     for (const Case& each : cases) {
@@ -138,6 +146,8 @@ TEST_F(CorvaskRemoteConfigTest, AFailedFetchLeavesTheEarlierConfigurationInForce
         EXPECT_EQ(FirstLevelXp(), 35);
         EXPECT_TRUE(CorvaskRemoteConfig::Statics().adsConfig.test_ads);
         EXPECT_FALSE(std::filesystem::exists(CacheFile()));
+        // An address that is not HTTPS is never asked.
+        EXPECT_EQ(backend.requests.size(), each.requests);
     }
 }
 
