@@ -1,5 +1,6 @@
 #include "engine/content/content_types.h"
 
+#include <algorithm>
 #include <cassert>
 #include <typeindex>
 #include <unordered_map>
@@ -28,6 +29,13 @@ const ContentType* ContentType::Find(std::string_view name) {
 const ContentType* ContentType::Find(const std::type_info& type) {
     const auto found = GetRegistry().byType.find(type);
     return found == GetRegistry().byType.end() ? nullptr : found->second;
+}
+
+std::vector<const ContentType*> ContentType::All() {
+    std::vector<const ContentType*> all;
+    for (const auto& [name, type] : GetRegistry().byName) all.push_back(&type);
+    std::ranges::sort(all, {}, &ContentType::name);
+    return all;
 }
 
 bool ContentType::Add(const ContentType& type) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 #include <typeinfo>
+#include <vector>
 
 #include "engine/core/lifetime.h"
 
@@ -17,6 +18,8 @@ struct ContentType {
     /// Null when there is no such class.
     static const ContentType* Find(std::string_view name);
     static const ContentType* Find(const std::type_info& type);
+    /// Every registered class, in order of name.
+    static std::vector<const ContentType*> All();
 
     template <class T>
     static bool Register(std::string_view name) {

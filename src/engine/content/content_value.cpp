@@ -5,6 +5,12 @@
 
 namespace engine {
 
+ContentValue ContentValue::OfRecord(const nlohmann::ordered_json& json) {
+    ContentValue value(json, {});
+    value.plain = true;
+    return value;
+}
+
 bool ContentValue::IsNull() const {
     return json->is_null();
 }
@@ -38,6 +44,11 @@ int ContentValue::AsInt() const {
 float ContentValue::AsFloat() const {
     if (!IsNumber() || std::abs(json->get<double>()) > std::numeric_limits<float>::max()) Fail("expected a number");
     return json->get<float>();
+}
+
+double ContentValue::AsDouble() const {
+    if (!IsNumber()) Fail("expected a number");
+    return json->get<double>();
 }
 
 const std::string& ContentValue::AsText() const {
@@ -85,6 +96,7 @@ ContentValue ContentValue::From(Object& object) const {
 }
 
 void ContentValue::Fail(std::string_view problem) const {
+    if (file.empty()) throw ContentError(fmt::format("{}: {}", path, problem));
     throw ContentError(fmt::format("{}: {}: {}", file, path, problem));
 }
 

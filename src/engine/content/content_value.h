@@ -24,6 +24,11 @@ class ContentValue {
 public:
     ContentValue(const nlohmann::ordered_json& json, std::string_view file) : json(&json), file(file) {}
 
+    /// A plain record from elsewhere, such as a file of the game's or an answer from a server: its enumerations are
+    /// numbers, its unknown members are ignored, and its errors name only the JSON path.
+    static ContentValue OfRecord(const nlohmann::ordered_json& json);
+    bool IsPlain() const { return plain; }
+
     bool IsNull() const;
     bool IsNumber() const;
     bool IsText() const;
@@ -33,6 +38,7 @@ public:
     bool AsBool() const;
     int AsInt() const;
     float AsFloat() const;
+    double AsDouble() const;
     const std::string& AsText() const;
     /// The index of the text among the choices.
     int AsChoice(std::span<const std::string_view> choices) const;
@@ -59,6 +65,7 @@ private:
     std::string path = "$";
     std::string_view key;
     Object* origin = nullptr;
+    bool plain = false;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 namespace engine {
 namespace {
@@ -46,6 +47,7 @@ void FieldList::Read(std::span<const ContentValue> layers, std::initializer_list
         for (const ContentValue& member : layer.Members()) {
             if (std::ranges::count(skipped, member.Key()) > 0) continue;
             const auto field = std::ranges::find(fields, member.Key(), &Field::name);
+            if (field == fields.end() && layer.IsPlain()) continue;
             if (field == fields.end()) {
                 std::vector<std::string_view> names;
                 for (const Field& known : fields) names.push_back(known.name);
@@ -72,6 +74,14 @@ void FieldList::CopyFrom(const FieldList& source, const CopyMap& copies) const {
     for (size_t i = 0; i < fields.size(); ++i) fields[i].copy(source.fields[i].address, fields[i].address, copies);
 }
 
+void FieldList::Write(nlohmann::ordered_json& record) const {
+    record = nlohmann::ordered_json::object();
+    for (const Field& field : fields) {
+        if (!field.write) throw std::logic_error(fmt::format("The field \"{}\" cannot be written", field.name));
+        field.write(field.address, record[std::string(field.name)]);
+    }
+}
+
 void ReadValue(const ContentValue& from, bool& to) {
     to = from.AsBool();
 }
@@ -82,6 +92,10 @@ void ReadValue(const ContentValue& from, int& to) {
 
 void ReadValue(const ContentValue& from, float& to) {
     to = from.AsFloat();
+}
+
+void ReadValue(const ContentValue& from, double& to) {
+    to = from.AsDouble();
 }
 
 void ReadValue(const ContentValue& from, std::string& to) {
@@ -142,6 +156,80 @@ void ReadValue(const ContentValue& from, Curve& to) {
         previousIsStraight = straight;
     }
     to = Curve(std::move(keys));
+}
+
+void WriteValue(bool from, nlohmann::ordered_json& to) {
+    to = from;
+}
+
+void WriteValue(int from, nlohmann::ordered_json& to) {
+    to = from;
+}
+
+void WriteValue(float from, nlohmann::ordered_json& to) {
+    if (!std::isfinite(from)) {
+        to = nullptr;
+        return;
+    }
+    char text[32];
+    const auto end = std::to_chars(text, std::end(text), from).ptr;
+    double widened = 0;
+    std::from_chars(text, end, widened);
+    to = widened;
+}
+
+void WriteValue(double from, nlohmann::ordered_json& to) {
+    to = std::isfinite(from) ? nlohmann::ordered_json(from) : nlohmann::ordered_json();
+}
+
+void WriteValue(const std::string& from, nlohmann::ordered_json& to) {
+    to = from;
+}
+
+namespace {
+
+template <class Vector>
+void WriteNumbers(const Vector& from, nlohmann::ordered_json& to) {
+    to = nlohmann::ordered_json::array();
+    for (int i = 0; i < from.length(); ++i) WriteValue(from[i], to.emplace_back());
+}
+
+}  // namespace
+
+void WriteValue(const Vec2& from, nlohmann::ordered_json& to) {
+    WriteNumbers(from, to);
+}
+
+void WriteValue(const Vec3& from, nlohmann::ordered_json& to) {
+    WriteNumbers(from, to);
+}
+
+void WriteValue(const Vec4& from, nlohmann::ordered_json& to) {
+    WriteNumbers(from, to);
+}
+
+void WriteValue(const Color& from, nlohmann::ordered_json& to) {
+    WriteNumbers(from.ToVec4(), to);
+}
+
+void detail::MakeList(nlohmann::ordered_json& json) {
+    json = nlohmann::ordered_json::array();
+}
+
+void detail::MakeRecord(nlohmann::ordered_json& json) {
+    json = nlohmann::ordered_json::object();
+}
+
+void detail::MakeNull(nlohmann::ordered_json& json) {
+    json = nullptr;
+}
+
+nlohmann::ordered_json& detail::AppendItem(nlohmann::ordered_json& list) {
+    return list.emplace_back();
+}
+
+nlohmann::ordered_json& detail::MemberOf(nlohmann::ordered_json& record, std::string_view name) {
+    return record[std::string(name)];
 }
 
 }  // namespace engine

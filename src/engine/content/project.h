@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,9 @@ public:
     std::vector<std::string> scenes;  ///< Names by build index.
     std::vector<std::string> layers{"Default"};
     std::vector<std::string> tags;
+    /// For each layer, the layers whose colliders touch its own; the matrix is symmetric, so a pair can be listed
+    /// under either layer. When the project lists none, every layer touches every other.
+    std::optional<std::map<std::string, std::vector<std::string>>> collisions;
 };
 
 }  // namespace engine

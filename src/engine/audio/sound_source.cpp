@@ -1,0 +1,24 @@
+#include "engine/audio/sound_source.h"
+
+#include "engine/audio/mixer.h"
+#include "engine/content/fields.h"
+
+namespace engine {
+
+CONTENT_TYPE(SoundSource);
+
+void SoundSource::Fields(FieldList& fields) {
+    fields.Required("sound", sound);
+    fields.Optional("volume", volume, Between(0, 1));
+    fields.Optional("playOnEnable", playOnEnable);
+}
+
+void SoundSource::OnEnable() {
+    if (playOnEnable) Play();
+}
+
+void SoundSource::Play() {
+    if (IsActiveAndEnabled() && sound) Mixer::Play(*sound, volume);
+}
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#include <random>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "app/launch.h"
+#include "desktop/data_folder.h"
+#include "desktop/game_window.h"
+#include "desktop/render/graphics_error.h"
+#include "engine/content/content_value.h"
+
+namespace {
+
+struct Options {
+    std::filesystem::path dataFolder = desktop::DefaultDataFolder();
+    std::string scene;
+    std::filesystem::path screenshot;
+};
+
+/// Lets a second of play pass on a steady clock, then draws the frame into a file.
+void SaveScreenshot(desktop::GameWindow& window, engine::Engine& engine, const std::filesystem::path& file) {
+    constexpr int Frames = 60;
+    for (int frame = 0; frame < Frames; ++frame) engine.RunFrame(1.f / Frames);
+    const engine::Screen& screen = engine::App().screen;
+    window.GetRenderer().SaveScreenshot(file, {screen.width, screen.height});
+}
+
+int Play(const Options& options) {
+    desktop::GameWindow window;
+    std::filesystem::create_directories(options.dataFolder);
+    engine::EngineSettings settings = DefaultEngineSettings();
+    settings.dataFolder = options.dataFolder;
+    settings.screen = window.Screen();
+    settings.seed = std::random_device()();
+    engine::Engine engine(settings);
+    LaunchGame(engine, options.scene);
+    if (!options.screenshot.empty()) {
+        SaveScreenshot(window, engine, options.screenshot);
+        return 0;
+    }
+    window.Run(engine);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App cli("Parapet: hold the wall against waves of enemies.", "parapet");
+    cli.set_version_flag("--version", "parapet " + DefaultEngineSettings().version);
+    Options options;
+    cli.add_option("--data-dir", options.dataFolder, "Where the saves and settings are kept")->capture_default_str();
+    cli.add_option("--scene", options.scene, "Opens this test or gallery scene instead of the boot scene");
+    cli.add_option("--screenshot", options.screenshot,
+                   "Plays for a second, draws the frame into this PNG file and exits");
+    CLI11_PARSE(cli, argc, argv);
+
+    try {
+        return Play(options);
+    } catch (const desktop::GraphicsError& problem) {
+        fmt::print(stderr, "parapet: {}\n", problem.what());
+    } catch (const engine::ContentError& problem) {
+        fmt::print(stderr, "parapet: bad content: {}\n", problem.what());
+    } catch (const std::exception& problem) {
+        fmt::print(stderr, "parapet: {}\n", problem.what());
+    }
+    return 1;
+}
