@@ -1,29 +1,12 @@
 #include "publisher_sdk/ad_controller.h"
 
 #include "engine/content/content_types.h"
-#include "engine/core/log.h"
-#include "engine/scene/world.h"
 #include "publisher_sdk/corvask.h"
 
 CONTENT_TYPE(AdController);
 
-namespace {
-
-struct AdControllerSlot {
-    engine::Ref<AdController> instance;
-};
-
-}  // namespace
-
-engine::Ref<AdController> AdController::Instance() {
-    engine::Ref<AdController>& instance = engine::LaunchState<AdControllerSlot>().instance;
-    if (!instance) instance = engine::FindComponent<AdController>();
-    if (!instance) engine::Log::Error("AdController MonoSingleton is null");
-    return instance;
-}
-
 void AdController::OnCreate() {
-    engine::LaunchState<AdControllerSlot>().instance = *this;
+    MonoSingleton::OnCreate();
     GetObject().KeepAcrossScenes();
 }
 

@@ -3,15 +3,12 @@
 #include <functional>
 #include <string>
 
-#include "engine/scene/component.h"
+#include "helpers/mono_singleton.h"
 
 /// The game's front for advertisements, placed in a scene that loads before the first advertisement is asked for, and
-/// kept across scene loads from then on.
-class AdController final : public engine::Component {
+/// kept across scene loads from then on. Code reaches it through `AdController::Instance()`.
+class AdController final : public Varnel::Helpers::MonoSingleton<AdController> {
 public:
-    /// The latest one created; empty, with an error line, when there is none.
-    static engine::Ref<AdController> Instance();
-
     /// Shows a rewarded advertisement when one is ready and the placement is on, and then tells the callback whether
     /// the reward was earned. Otherwise nothing happens and the callback is never called.
     void TryShowRewarded(const std::string& placement, std::function<void(bool)> OnRewardCallback);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/format.h"
 #include "publisher_sdk/json_reading.h"
 
 namespace CorvaskSpace {
@@ -12,7 +13,7 @@ std::string CorvaskAdTexts::Escaped(std::string_view value) {
 }
 
 std::string CorvaskAdTexts::RevenueCpm(double revenue) {
-    return fmt::format("{}", revenue * 100 * 1000);
+    return engine::ToText(revenue * 100 * 1000);
 }
 
 std::string CorvaskAdTexts::Tail(const platform::AdInfo& info) {

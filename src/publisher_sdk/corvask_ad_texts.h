@@ -26,7 +26,7 @@ public:
     static std::string WaterfallReport(const std::optional<platform::AdWaterfall>& waterfall);
     static std::string NetworksReport(const std::vector<platform::MediatedNetwork>& networks);
 
-    /// 100 000 times the revenue, as the backend has always read it.
+    /// 100 000 times the revenue, as the backend has always read it, in the shortest text that reads back the same.
     static std::string RevenueCpm(double revenue);
     static std::string LoadStateName(platform::AdLoadState state);
     static std::string ErrorCodeName(int code);
