@@ -86,7 +86,7 @@ engine::Routine CorvaskAds::InitRoutine() {
         if (state.shouldShowBanner) ShowBanner();
     }
     state.betweenInterstitialArray = AdsConfig().between_interstitial_array;
-    if (Internals().firebase_ads_events_enabled) FirebaseAdsRevenueEvent();
+    if (Internals().firebase_ads_events_enabled) LibraryAdsRevenueEvent();
 }
 
 void CorvaskAds::InitInterstitial() {

@@ -100,7 +100,7 @@ public:
     static void SendWaterfallInfo(const std::string& eventName, const platform::AdInfo& adInfo);
     static void SendWaterfallErrorInfo(const std::string& eventName, const platform::AdError& error);
     static void SendAdInfoTracker(const platform::AdInfo& adInfo);
-    static void FirebaseAdsRevenueEvent();
+    static void LibraryAdsRevenueEvent();
 
 private:
     static float Now();

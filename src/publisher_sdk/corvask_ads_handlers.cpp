@@ -47,7 +47,7 @@ void CorvaskAds::SendAdInfoTracker(const platform::AdInfo& adInfo) {
                                                                     .placement = adInfo.placement});
 }
 
-void CorvaskAds::FirebaseAdsRevenueEvent() {
+void CorvaskAds::LibraryAdsRevenueEvent() {
     const auto report = [](const std::string&, const platform::AdInfo& info) {
         CorvaskPlatformManager::Library().ReportAdRevenue(info.format, info.revenue, info.networkName, info.adUnitId);
     };

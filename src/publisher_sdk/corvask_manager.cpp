@@ -121,7 +121,7 @@ engine::Routine CorvaskManager::InitRoutine() {
     State& state = Statics();
     platform::PublisherLibrary& library = CorvaskPlatformManager::Library();
     library.ShowConsentDialog();
-    const auto consented = [] { return Statics().googleCMPPopupStatus == "Done"; };
+    const auto consented = [] { return Statics().consentDialogStatus == "Done"; };
     co_await engine::Until(consented);
 
     co_await CheckIdfa();
@@ -185,24 +185,24 @@ void CorvaskManager::OfflineTimePingRoutine() {
     CorvaskOfflineManager::StartTracking();
 }
 
-void CorvaskManager::GooleCMPCallback(const std::string& status) {
-    Statics().googleCMPPopupStatus = status;
+void CorvaskManager::ConsentDialogCallback(const std::string& status) {
+    Statics().consentDialogStatus = status;
 }
 
 void CorvaskManager::TrackingPopupCallback(const std::string& status) {
     Statics().trackingPopupStatus = status;
 }
 
-void CorvaskManager::GetFcmTokenFromIos(const std::string& fcm_token) {
-    Statics().FCMTokenFromIos = fcm_token;
+void CorvaskManager::GetPushTokenFromDevice(const std::string& pushToken) {
+    Statics().pushTokenFromDevice = pushToken;
 }
 
 void CorvaskManager::OnEnable() {
     engine::Log::OnEntry().Subscribe(this, CorvaskDebug::LogCallback);
     platform::PublisherLibrary& library = CorvaskPlatformManager::Library();
-    library.OnConsentStatus.Subscribe(this, &CorvaskManager::GooleCMPCallback);
+    library.OnConsentStatus.Subscribe(this, &CorvaskManager::ConsentDialogCallback);
     library.OnTrackingPromptStatus.Subscribe(this, &CorvaskManager::TrackingPopupCallback);
-    library.OnPushToken.Subscribe(this, &CorvaskManager::GetFcmTokenFromIos);
+    library.OnPushToken.Subscribe(this, &CorvaskManager::GetPushTokenFromDevice);
 }
 
 void CorvaskManager::OnDisable() {

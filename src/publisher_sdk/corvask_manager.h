@@ -30,9 +30,9 @@ public:
         CorvaskSavedSettings corvaskSavedSettings;
         bool initialized = false;
         bool initStarted = false;
-        std::string trackingPopupStatus;
-        std::string googleCMPPopupStatus;
-        std::string FCMTokenFromIos;
+        std::string trackingPopupStatus;    ///< The last state of the tracking prompt; nothing reads it.
+        std::string consentDialogStatus;    ///< The last state of the consent dialog; "Done" lets the start go on.
+        std::string pushTokenFromDevice;    ///< A push token that came later; nothing sends it on.
         double stopwatchStart = 0;          ///< Real time at which the stopwatch started.
         double stopwatchMilliseconds = -1;  ///< What it measured once stopped; below 0 while it runs.
         RemoteGameConfig remoteConfig;
@@ -71,9 +71,9 @@ public:
     static void OfflineTimePingRoutine();
 
     // Messages from the publisher's library.
-    void GooleCMPCallback(const std::string& status);
+    void ConsentDialogCallback(const std::string& status);
     void TrackingPopupCallback(const std::string& status);
-    void GetFcmTokenFromIos(const std::string& fcm_token);
+    void GetPushTokenFromDevice(const std::string& pushToken);
 
     // Events; the saved level and stage go with those that take none.
     static void SendEvent(const std::string& eventName, const std::string& context);

@@ -60,11 +60,11 @@ void CorvaskPlatformManager::SendEvent(const std::string& eventName, int level, 
                                         .revenue = revenue > -1 ? revenue : 0,
                                         .install_store = manager.installStore,
                                         .batch_mode = batchMode};
-    SendEventAndroid(eventName, envelope.ToJson(), fps);
+    SendEventToLibrary(eventName, envelope.ToJson(), fps);
 }
 
-void CorvaskPlatformManager::SendEventAndroid(const std::string& eventName, const std::string& sendEventJsonString,
-                                              const std::string& fps) {
+void CorvaskPlatformManager::SendEventToLibrary(const std::string& eventName, const std::string& sendEventJsonString,
+                                                const std::string& fps) {
     Library().SendEvent(eventName, sendEventJsonString, fps);
 }
 

@@ -43,8 +43,8 @@ public:
     static void SendEvent(const std::string& eventName, int level, int stage, const std::string& context,
                           const std::string& fps, const std::string& placement, const std::string& adNetwork,
                           const std::string& networkPlacementID, double revenue, bool batchMode);
-    static void SendEventAndroid(const std::string& eventName, const std::string& sendEventJsonString,
-                                 const std::string& fps);
+    static void SendEventToLibrary(const std::string& eventName, const std::string& sendEventJsonString,
+                                   const std::string& fps);
 };
 
 }  // namespace CorvaskSpace
