@@ -32,8 +32,10 @@ protected:
         return names;
     }
 
+    /// The front as a scene places it.
     engine::Ref<AdController> MakeController() {
-        return engine::Object::Create("Ads front")->AddComponent<AdController>();
+        engine::Instantiate(engine::Content::LoadTemplate("publisher_sdk/AdController.json"));
+        return AdController::Instance();
     }
 };
 
