@@ -4,8 +4,10 @@
 
 #include <SDL.h>
 
+#include "desktop/audio/audio_output.h"
 #include "engine/engine.h"
 #include "engine/input/pointer_input.h"
+#include "engine/input/text_input.h"
 
 namespace desktop {
 namespace {
@@ -19,6 +21,12 @@ constexpr double SleepMargin = 0.0015;
 
 double Now() {
     return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void PostEditingKey(SDL_Keycode key) {
+    if (!engine::TextInput::IsWanted()) return;
+    if (key == SDLK_BACKSPACE) engine::TextInput::PostKey(engine::TextInput::Key::Backspace);
+    if (key == SDLK_RETURN || key == SDLK_KP_ENTER) engine::TextInput::PostKey(engine::TextInput::Key::Enter);
 }
 
 }  // namespace
@@ -57,6 +65,10 @@ void GameWindow::HandleWindowEvent(engine::Engine& engine, int event) {
 
 bool GameWindow::HandleEvents(engine::Engine& engine) {
     const engine::Vec2 drawable = context->DrawableSize();
+    // Typed text flows only while an input field wants it, as a phone's keyboard shows only then.
+    if (engine::TextInput::IsWanted() != static_cast<bool>(SDL_IsTextInputActive())) {
+        engine::TextInput::IsWanted() ? SDL_StartTextInput() : SDL_StopTextInput();
+    }
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
@@ -89,6 +101,8 @@ bool GameWindow::HandleEvents(engine::Engine& engine) {
                 engine::PointerInput::Post(phase, pixels);
                 break;
             }
+            case SDL_TEXTINPUT: engine::TextInput::PostText(event.text.text); break;
+            case SDL_KEYDOWN: PostEditingKey(event.key.keysym.sym); break;
             default: break;
         }
     }
@@ -108,10 +122,12 @@ void GameWindow::Pace(double frameStart) {
 }
 
 void GameWindow::Run(engine::Engine& engine) {
+    AudioOutput sound;
     double last = Now();
     while (HandleEvents(engine)) {
         const double start = Now();
         engine.RunFrame(static_cast<float>(start - last));
+        sound.Update();
         last = start;
         if (engine::App().inBackground) {
             std::this_thread::sleep_for(std::chrono::duration<double>(BackgroundPause));

@@ -8,6 +8,7 @@
 #include "app/launch.h"
 #include "engine/core/math.h"
 #include "engine/scene/scenes.h"
+#include "playtest/screen_reader.h"
 #include "playtest/state_report.h"
 
 namespace playtest {
@@ -23,6 +24,7 @@ Playtest::Playtest(Options options) : options(std::move(options)) {
 }
 
 Playtest::~Playtest() {
+    camera.reset();
     engine.reset();
     if (!ownsDataFolder) return;
     std::error_code ignored;
@@ -63,8 +65,9 @@ void Playtest::Launch() {
 
 const std::map<std::string, Playtest::Handler, std::less<>>& Playtest::Commands() {
     static const std::map<std::string, Handler, std::less<>> commands{
-        {"wait", &Playtest::Wait},
-        {"state", &Playtest::State},
+        {"wait", &Playtest::Wait},   {"state", &Playtest::State},   {"shot", &Playtest::Shot},
+        {"until", &Playtest::Until}, {"tap", &Playtest::Tap},       {"hold", &Playtest::Hold},
+        {"type", &Playtest::Type},   {"expect", &Playtest::Expect},
     };
     return commands;
 }
@@ -98,8 +101,16 @@ void Playtest::State(const Command& command) {
     std::cout << StateReport() << std::endl;
 }
 
+void Playtest::Shot(const Command& command) {
+    if (command.words.size() != 1 || !command.words[0].ends_with(".png")) throw Failure("usage: shot FILE.png");
+    if (!camera) camera = CameraShot::Open();
+    if (!camera) throw Failure("this build of the tool cannot draw");
+    const engine::Screen& screen = engine::App().screen;
+    camera->Save(command.words[0], {screen.width, screen.height});
+}
+
 std::string Playtest::DescribeScreen() const {
-    return fmt::format("scene \"{}\"", engine::Scenes::CurrentName());
+    return ScreenReader::Describe();
 }
 
 float ParseSeconds(const std::string& word) {

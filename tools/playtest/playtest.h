@@ -10,6 +10,8 @@
 
 #include "engine/core/log.h"
 #include "engine/engine.h"
+#include "engine/scene/object.h"
+#include "playtest/camera_shot.h"
 #include "playtest/script.h"
 
 namespace playtest {
@@ -55,6 +57,17 @@ private:
 
     void Wait(const Command& command);
     void State(const Command& command);
+    void Shot(const Command& command);
+    void Until(const Command& command);
+    void Tap(const Command& command);
+    void Hold(const Command& command);
+    void Type(const Command& command);
+    void Expect(const Command& command);
+
+    /// The object of that name, which a tap at its centre reaches; fails otherwise.
+    engine::Ref<engine::Object> TappableObject(const std::string& name) const;
+    /// Puts the pointer down at the object's centre, keeps it there so long and lifts it.
+    void Press(const std::string& name, float seconds);
 
     /// What a player would see: the scene, and whatever the game adds.
     std::string DescribeScreen() const;
@@ -62,6 +75,7 @@ private:
     Options options;
     bool ownsDataFolder = false;
     std::unique_ptr<engine::Engine> engine;
+    std::unique_ptr<CameraShot> camera;  ///< Opened at the first shot, after the launch.
     std::vector<engine::LogEntry> exceptions;
 };
 

@@ -6,6 +6,8 @@
 #include "engine/scene/routine_runner.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "engine/tween/tweens.h"
+#include "playtest/screen_reader.h"
 
 namespace playtest {
 
@@ -15,6 +17,9 @@ std::string StateReport() {
     state["time"] = engine::Clock::Time();
     state["objects"] = engine::GetWorld().ObjectCount();
     state["routines"] = engine::LaunchState<engine::RoutineRunner>().RunningCount();
+    state["tweens"] = engine::Tweens::ActiveCount();
+    state["texts"] = ScreenReader::VisibleTexts();
+    state["tappable"] = ScreenReader::TappableNames();
     return state.dump();
 }
 

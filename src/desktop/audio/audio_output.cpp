@@ -3,6 +3,7 @@
 #include <span>
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include "engine/audio/mixer.h"
 #include "engine/core/log.h"
@@ -12,6 +13,20 @@ namespace {
 
 constexpr auto QueuedSamples = static_cast<size_t>(AudioOutput::Ahead * engine::Mixer::SampleRate);
 
+void IgnoreAlsaComplaint(const char*, int, const char*, int, const char*, ...) {}
+
+/// The sound library that SDL loads writes lines of its own to standard error when a machine has no sound card. The
+/// one line that says so is enough.
+void QuietenAlsa() {
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (!alsa) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    if (auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"))) {
+        setHandler(&IgnoreAlsaComplaint);
+    }
+    dlclose(alsa);
+}
+
 }  // namespace
 
 AudioOutput::AudioOutput() {
@@ -19,6 +34,7 @@ AudioOutput::AudioOutput() {
         engine::Log::Info("No sound: {}", SDL_GetError());
         return;
     }
+    QuietenAlsa();
     SDL_AudioSpec wanted{};
     wanted.freq = engine::Mixer::SampleRate;
     wanted.format = AUDIO_F32SYS;

@@ -8,7 +8,7 @@
 
 #include "desktop/render/gl.h"
 #include "desktop/render/graphics_error.h"
-#include "desktop/render/ui_pass.h"
+#include "desktop/ui/ui_renderer.h"
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
@@ -180,7 +180,7 @@ void Renderer::DrawFrame(Vec2i size, unsigned framebuffer) {
     postProcessing.Draw(shaders, sceneTarget.ResolvedTexture(), sceneSize, framebuffer, size);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size.x, size.y);
-    DrawUserInterface(size.x, size.y);
+    DrawUi(size.x, size.y);
 }
 
 void Renderer::DrawCamera(const engine::Camera& camera, RenderTarget& target) {
@@ -204,6 +204,7 @@ void Renderer::DrawCamera(const engine::Camera& camera, RenderTarget& target) {
                                                          : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (sky) DrawSky(pass);
     DrawRenderers(pass);
+    DrawWorldCanvases(pass.viewProjection);
 }
 
 void Renderer::DrawShadows(Pass& pass, const engine::Camera& camera, float aspect) {
