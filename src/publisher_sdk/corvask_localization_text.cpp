@@ -1,7 +1,6 @@
 #include "publisher_sdk/corvask_localization_text.h"
 
-#include <algorithm>
-
+#include "engine/ui/text_shaper.h"
 #include "publisher_sdk/corvask_localization.h"
 
 namespace CorvaskSpace {
@@ -10,41 +9,32 @@ CONTENT_TYPE(CorvaskLocalizationText);
 
 namespace {
 
-CorvaskLocalizationText::TextAccess& Access() {
-    return engine::LaunchState<CorvaskLocalizationText::TextAccess>();
-}
-
-// Letter case of the Latin letters; other scripts are left as they are.
-std::string Transformed(std::string text, TextTransformation transformation) {
-    if (transformation == TextTransformation::AsIs) return text;
-    const bool upper = transformation == TextTransformation::ToUpper;
-    std::ranges::transform(text, text.begin(), [upper](unsigned char c) {
-        return static_cast<char>(upper ? std::toupper(c) : std::tolower(c));
-    });
-    return text;
+engine::LetterCase LetterCaseOf(TextTransformation transformation) {
+    switch (transformation) {
+        case TextTransformation::ToUpper: return engine::LetterCase::Upper;
+        case TextTransformation::ToLower: return engine::LetterCase::Lower;
+        case TextTransformation::AsIs: break;
+    }
+    return engine::LetterCase::AsWritten;
 }
 
 }  // namespace
 
-void CorvaskLocalizationText::SetTextAccess(TextAccess access) {
-    Access() = std::move(access);
-}
-
 void CorvaskLocalizationText::Fields(engine::FieldList& fields) {
     fields.Required("key", key);
     fields.Optional("textTransformation", textTransformation);
+    fields.Optional("textComponent", textComponent);
 }
 
 void CorvaskLocalizationText::UpdateText() {
-    const TextAccess& access = Access();
-    if (!textComponent && access.find) textComponent = access.find(GetObject());
-    if (!textComponent || !access.get || !access.set) {
+    if (!textComponent) textComponent = GetComponent<engine::Text>();
+    if (!textComponent) {
         engine::Log::Error("No Text component attached!!");
         return;
     }
     std::string text = CorvaskLocalization::GetLocalizedText(key);
-    if (CorvaskLocalization::Statics().keyNotFound) text = access.get(*textComponent);
-    access.set(*textComponent, Transformed(std::move(text), textTransformation));
+    if (CorvaskLocalization::Statics().keyNotFound) text = textComponent->GetText();
+    textComponent->SetText(engine::ToLetterCase(text, LetterCaseOf(textTransformation)));
 }
 
 }  // namespace CorvaskSpace

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "engine/prelude.h"
+#include "engine/ui/text.h"
 
 namespace CorvaskSpace {
 
@@ -13,21 +13,12 @@ enum class TextTransformation { AsIs, ToLower, ToUpper };
 /// request. A key the table lacks leaves the UI text's own text in place.
 class CorvaskLocalizationText final : public engine::Component {
 public:
-    /// How it finds, reads and writes a UI text. The UI toolkit installs it; until then no object has a UI text.
-    struct TextAccess {
-        std::function<engine::Ref<engine::Component>(engine::Object&)> find;
-        std::function<std::string(engine::Component&)> get;
-        std::function<void(engine::Component&, const std::string&)> set;
-    };
-
-    static void SetTextAccess(TextAccess access);
-
     void Fields(engine::FieldList& fields) override;
     void UpdateText();
 
     std::string key;
     TextTransformation textTransformation = TextTransformation::AsIs;
-    engine::Ref<engine::Component> textComponent;  ///< The UI text; found on this object on first use.
+    engine::Ref<engine::Text> textComponent;  ///< Found on this object when not set.
 
 protected:
     void OnStart() override { UpdateText(); }

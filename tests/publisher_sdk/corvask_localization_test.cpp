@@ -9,12 +9,6 @@ using testing::IsEmpty;
 
 namespace {
 
-/// Stands in for a UI text.
-class FakeText final : public engine::Component {
-public:
-    std::string text;
-};
-
 LocalizationData Row(std::string code) {
     LocalizationData row;
     row.code = std::move(code);
@@ -77,28 +71,21 @@ TEST_F(CorvaskLocalizationTest, FillsPlaceholdersAndWritesOutEscapes) {
 }
 
 TEST_F(CorvaskLocalizationTest, TheTextComponentShowsTheTextOrKeepsItsOwn) {
-    CorvaskLocalizationText::SetTextAccess(
-        {.find = [](engine::Object& object) -> engine::Ref<engine::Component> {
-             return object.GetComponent<FakeText>();
-         },
-         .get = [](engine::Component& text) { return static_cast<FakeText&>(text).text; },
-         .set = [](engine::Component& text, const std::string& value) { static_cast<FakeText&>(text).text = value; }});
     LocalizationData row;
     row.code = "play";
-    row.en = "Play now";
+    row.en = "Play now, é";
     CorvaskLocalization::Setup({row});
 
-    for (const auto& [key, expected] : {std::pair("play", "PLAY NOW"), {"gone", "OWN TEXT"}}) {
-        const engine::Ref<engine::Object> object = engine::Object::Create("Label");
-        object->AddComponent<FakeText>()->text = "own text";
-        const engine::Ref<CorvaskLocalizationText> localized = object->AddComponent<CorvaskLocalizationText>();
-        localized->key = key;
-        localized->textTransformation = TextTransformation::ToUpper;
+    for (const auto& [key, expected] : {std::pair("play", "PLAY NOW, É"), {"gone", "OWN TEXT"}}) {
+        const engine::Ref<engine::Object> label = Spawn(fmt::format(
+            R"({{"name": "Label", "components": {{"RectTransform": {{}}, "Text": {{"text": "own text"}},
+                "CorvaskLocalizationText": {{"key": "{}", "textTransformation": "ToUpper"}}}}}})",
+            key));
         RunFrames();
-        EXPECT_EQ(object->GetComponent<FakeText>()->text, expected);
+        EXPECT_EQ(label->GetComponent<engine::Text>()->GetText(), expected);
     }
 
-    engine::Object::Create("Bare")->AddComponent<CorvaskLocalizationText>()->key = "play";
+    Spawn(R"({"name": "Bare", "components": {"CorvaskLocalizationText": {"key": "play"}}})");
     RunFrames();
     EXPECT_THAT(TakeLog(engine::LogLevel::Error), ElementsAre("No Text component attached!!"));
 }
