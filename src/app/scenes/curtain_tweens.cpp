@@ -13,8 +13,8 @@ engine::Tween Curtain(engine::Tween tween) {
 }
 
 engine::Tween FadeTo(engine::CanvasGroup& group, float alpha, float duration) {
-    return Curtain(engine::Tween::To<float>(
-        [&group] { return group.Alpha(); }, [&group](float value) { group.SetAlpha(value); }, alpha, duration, group));
+    return Curtain(engine::Tween::To<float>([&group] { return group.Alpha(); },
+                                            [&group](float value) { group.SetAlpha(value); }, alpha, duration, group));
 }
 
 engine::Tween FadeTo(engine::Graphic& graphic, float alpha, float duration) {
@@ -30,23 +30,25 @@ engine::Tween FillTo(engine::Image& image, float amount, float duration) {
 }
 
 engine::Tween AnchorPosXTo(engine::RectTransform& rect, float x, float duration) {
-    return Curtain(engine::Tween::To<float>(
-        [&rect] { return rect.AnchoredPosition().x; },
-        [&rect](float value) { SetAnchoredPosition(rect, {value, rect.AnchoredPosition().y}); }, x, duration,
-        rect.GetTransform()));
+    return Curtain(engine::Tween::To<float>([&rect] { return rect.AnchoredPosition().x; },
+                                            [&rect](float value) {
+                                                SetAnchoredPosition(rect, {value, rect.AnchoredPosition().y});
+                                            },
+                                            x, duration, rect.GetTransform()));
 }
 
 engine::Tween AnchorPosYTo(engine::RectTransform& rect, float y, float duration) {
-    return Curtain(engine::Tween::To<float>(
-        [&rect] { return rect.AnchoredPosition().y; },
-        [&rect](float value) { SetAnchoredPosition(rect, {rect.AnchoredPosition().x, value}); }, y, duration,
-        rect.GetTransform()));
+    return Curtain(engine::Tween::To<float>([&rect] { return rect.AnchoredPosition().y; },
+                                            [&rect](float value) {
+                                                SetAnchoredPosition(rect, {rect.AnchoredPosition().x, value});
+                                            },
+                                            y, duration, rect.GetTransform()));
 }
 
 engine::Tween MoveTo(engine::RectTransform& rect, engine::Vec3 world, float duration) {
-    return Curtain(engine::Tween::To<engine::Vec2>(
-        [&rect] { return rect.AnchoredPosition(); }, [&rect](engine::Vec2 value) { SetAnchoredPosition(rect, value); },
-        AnchoredPositionAt(rect, world), duration, rect.GetTransform()));
+    return Curtain(engine::Tween::To<engine::Vec2>([&rect] { return rect.AnchoredPosition(); },
+                                                   [&rect](engine::Vec2 value) { SetAnchoredPosition(rect, value); },
+                                                   AnchoredPositionAt(rect, world), duration, rect.GetTransform()));
 }
 
 engine::RectTransform& RectOf(const engine::Component& component) {

@@ -20,15 +20,12 @@ void FaderBlackScreenAnimation::Fields(engine::FieldList& fields) {
 }
 
 void FaderBlackScreenAnimation::Show(engine::Action callback) {
-    FadeTo(*content, 1, fadeTime)
-        .SetEase(fadeEase)
-        .OnUpdate([this] { LoadingText(); })
-        .OnComplete([callback] {
-            if (callback) callback();
-        });
-    rotateCircleTween = Curtain(engine::Tween::Rotate(circle->GetTransform(), {0, 0, -360}, circleRotateTime,
-                                                      engine::RotateMode::Beyond360)
-                                    .SetLoops(engine::EndlessLoops, engine::LoopType::Restart));
+    FadeTo(*content, 1, fadeTime).SetEase(fadeEase).OnUpdate([this] { LoadingText(); }).OnComplete([callback] {
+        if (callback) callback();
+    });
+    rotateCircleTween = Curtain(
+        engine::Tween::Rotate(circle->GetTransform(), {0, 0, -360}, circleRotateTime, engine::RotateMode::Beyond360)
+            .SetLoops(engine::EndlessLoops, engine::LoopType::Restart));
 }
 
 void FaderBlackScreenAnimation::Hide(engine::Action callback) {

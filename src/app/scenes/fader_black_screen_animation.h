@@ -29,7 +29,7 @@ private:
     engine::Ref<engine::Image> circle;
     engine::Ref<engine::Text> loadingText;
     std::string loadingTextStr = "Loading";
-    float dotsSpeed = 1;          ///< Dot cycles a second.
+    float dotsSpeed = 1;         ///< Dot cycles a second.
     float circleRotateTime = 5;  ///< Seconds for a whole turn.
     engine::Tween rotateCircleTween;
 };

@@ -30,13 +30,13 @@ void FaderCircleAnimation::Show(engine::Action callback) {
     animationSequence = Curtain(engine::Tween::Sequence(*this));
     for (const AnimationData& item : animationItems) {
         engine::Image& image = *item.image;
-        animationSequence.Insert(
-            0, engine::Tween::Scale(image.GetTransform(), item.showScaleSize, item.showScaleDuration)
-                   .SetEase(item.scaleEase));
+        animationSequence.Insert(0,
+                                 engine::Tween::Scale(image.GetTransform(), item.showScaleSize, item.showScaleDuration)
+                                     .SetEase(item.scaleEase));
         if (item.showFadeOut) {
-            animationSequence.Insert(0, FadeTo(image, 1, item.showFadeDuration / 2)
-                                            .SetEase(item.fadeEase)
-                                            .SetLoops(2, engine::LoopType::Yoyo));
+            animationSequence.Insert(
+                0,
+                FadeTo(image, 1, item.showFadeDuration / 2).SetEase(item.fadeEase).SetLoops(2, engine::LoopType::Yoyo));
         } else {
             animationSequence.Insert(0, FadeTo(image, 1, item.showFadeDuration).SetEase(item.fadeEase));
         }
@@ -51,10 +51,10 @@ void FaderCircleAnimation::Hide(engine::Action callback) {
     animationSequence = Curtain(engine::Tween::Sequence(*this));
     for (const AnimationData& item : animationItems) {
         engine::Image& image = *item.image;
-        animationSequence.Insert(0, engine::Tween::Scale(image.GetTransform(), item.hideScaleSize,
-                                                         item.hideScaleDuration)
-                                        .From(item.showScaleSize)
-                                        .SetEase(item.scaleEase));
+        animationSequence.Insert(0,
+                                 engine::Tween::Scale(image.GetTransform(), item.hideScaleSize, item.hideScaleDuration)
+                                     .From(item.showScaleSize)
+                                     .SetEase(item.scaleEase));
         animationSequence.Insert(0, FadeTo(image, 0, item.hideFadeDuration).SetEase(item.fadeEase));
     }
     animationSequence.OnComplete([this, callback] {

@@ -26,8 +26,8 @@ private:
     void SetAll(engine::Vec3 scale);
 
     std::vector<engine::Ref<engine::Transform>> items;
-    float itemAppearTime = 1;       ///< Seconds each item takes to grow.
-    float itemHideTime = 1;         ///< Seconds each item takes to shrink.
+    float itemAppearTime = 1;         ///< Seconds each item takes to grow.
+    float itemHideTime = 1;           ///< Seconds each item takes to shrink.
     float itemAnimationDelay = 0.1f;  ///< Seconds from one item's start to the next.
     engine::Ease itemAnimationEase = engine::Ease::InOutCubic;
 };

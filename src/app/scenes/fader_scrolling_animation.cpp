@@ -26,12 +26,9 @@ void FaderScrollingAnimation::Show(engine::Action callback) {
     SetAnchoredPosition(picture, AnchoredPositionAt(picture, engine::Vec3(0)));
     FadeTo(*loadingTextCanvas, 1, fadeTime).SetEase(fadeEase);
     FadeTo(*loadingCircle, 1, fadeTime).SetEase(fadeEase);
-    FadeTo(*fadeImage, 1, fadeTime)
-        .SetEase(fadeEase)
-        .OnUpdate([this] { LoadingText(); })
-        .OnComplete([callback] {
-            if (callback) callback();
-        });
+    FadeTo(*fadeImage, 1, fadeTime).SetEase(fadeEase).OnUpdate([this] { LoadingText(); }).OnComplete([callback] {
+        if (callback) callback();
+    });
     const float width = fadeImage->PreferredSize().x;
     MoveTo(picture, {-width, 0, 0}, fadeTime * 20);
     Curtain(engine::Tween::Rotate(loadingCircle->GetTransform(), {0, 0, -width}, fadeTime * 20)
