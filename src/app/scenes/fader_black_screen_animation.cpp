@@ -3,6 +3,7 @@
 #include "app/scenes/curtain_tweens.h"
 #include "app/scenes/loading_caption.h"
 #include "engine/content/fields.h"
+#include "helpers/extensions/extensions.h"
 
 namespace Varnel::SceneFader {
 
@@ -36,7 +37,7 @@ void FaderBlackScreenAnimation::Hide(engine::Action callback) {
 }
 
 void FaderBlackScreenAnimation::ShowImmediately() {
-    GetObject().SetActive(true);
+    Extensions::SetActive(*this);
     content->SetAlpha(1);
 }
 

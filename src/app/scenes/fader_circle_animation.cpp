@@ -2,6 +2,7 @@
 
 #include "app/scenes/curtain_tweens.h"
 #include "engine/content/fields.h"
+#include "helpers/extensions/extensions.h"
 
 namespace Varnel::SceneFader {
 
@@ -64,14 +65,14 @@ void FaderCircleAnimation::Hide(engine::Action callback) {
 }
 
 void FaderCircleAnimation::ShowImmediately() {
-    GetObject().SetActive(true);
+    Extensions::SetActive(*this);
     SetAll(1, 1);
     for (const AnimationData& item : animationItems) item.image->GetTransform().SetLocalScale(item.showScaleSize);
     if (logo) logo->GetTransform().SetLocalScale(0);
 }
 
 void FaderCircleAnimation::HideImmediately() {
-    GetObject().SetActive(false);
+    Extensions::SetInactive(*this);
     SetAll(0, 0);
 }
 

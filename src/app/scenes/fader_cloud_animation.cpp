@@ -1,9 +1,9 @@
 #include "app/scenes/fader_cloud_animation.h"
 
-#include "app/scenes/curtain_random.h"
 #include "app/scenes/curtain_tweens.h"
 #include "engine/content/fields.h"
 #include "engine/ui/rect_transform.h"
+#include "helpers/extensions/extensions.h"
 
 namespace Varnel::SceneFader {
 
@@ -42,7 +42,7 @@ engine::Routine FaderCloudAnimation::Animate(bool hide, engine::Action callback)
     FadeTo(*loadingText, alpha, minMaxMoveTime.y);
     for (const auto* list : {&startLeftPartPos, &startRightPartPos}) {
         for (const CloudStartPos& part : *list) {
-            const float duration = GetRandom(minMaxMoveTime);
+            const float duration = Extensions::GetRandom(minMaxMoveTime);
             AnchorPosXTo(RectOf(*part.cloud), hide ? 0 : part.startPosX, duration);
         }
     }
@@ -51,7 +51,7 @@ engine::Routine FaderCloudAnimation::Animate(bool hide, engine::Action callback)
 }
 
 void FaderCloudAnimation::ShowImmediately() {
-    GetObject().SetActive(true);
+    Extensions::SetActive(*this);
     StopAllRoutines();
     bgImage->SetAlpha(1);
     loadingText->SetAlpha(1);

@@ -1,9 +1,9 @@
 #include "app/scenes/fader_logos_scale_animation.h"
 
-#include "app/scenes/curtain_random.h"
 #include "app/scenes/curtain_tweens.h"
 #include "engine/content/fields.h"
 #include "engine/tween/tweens.h"
+#include "helpers/extensions/extensions.h"
 
 namespace Varnel::SceneFader {
 
@@ -39,7 +39,7 @@ engine::Routine FaderLogosScaleAnimation::Scale(engine::Vec3 target, float time,
 }
 
 void FaderLogosScaleAnimation::ShowImmediately() {
-    GetObject().SetActive(true);
+    Extensions::SetActive(*this);
     SetAll(engine::Vec3(1));
 }
 
@@ -48,7 +48,7 @@ void FaderLogosScaleAnimation::HideImmediately() {
 }
 
 void FaderLogosScaleAnimation::SetAll(engine::Vec3 scale) {
-    Shuffle(items);
+    Extensions::Shuffle(items);
     for (const engine::Ref<engine::Transform>& item : items) {
         engine::Tweens::Kill(*item);
         item->SetLocalScale(scale);

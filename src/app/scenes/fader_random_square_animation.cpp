@@ -1,14 +1,14 @@
 #include "app/scenes/fader_random_square_animation.h"
 
-#include "app/scenes/curtain_random.h"
 #include "engine/content/fields.h"
+#include "helpers/extensions/extensions.h"
 
 namespace Varnel::SceneFader {
 
 CONTENT_TYPE(FaderRandomSquareAnimation);
 
 void FaderRandomSquareAnimation::OrderParts() {
-    Shuffle(parts);
+    Extensions::Shuffle(parts);
     parts = std::vector<engine::Ref<engine::Image>>(parts);
 }
 

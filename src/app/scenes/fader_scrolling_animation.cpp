@@ -4,6 +4,7 @@
 #include "app/scenes/loading_caption.h"
 #include "engine/content/fields.h"
 #include "engine/tween/tweens.h"
+#include "helpers/extensions/extensions.h"
 
 namespace Varnel::SceneFader {
 
@@ -44,7 +45,7 @@ void FaderScrollingAnimation::Hide(engine::Action callback) {
 }
 
 void FaderScrollingAnimation::ShowImmediately() {
-    GetObject().SetActive(true);
+    Extensions::SetActive(*this);
     fadeImage->SetAlpha(1);
     loadingTextCanvas->SetAlpha(1);
     loadingText->SetText("");

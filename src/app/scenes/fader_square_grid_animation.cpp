@@ -6,6 +6,7 @@
 #include "engine/content/fields.h"
 #include "engine/core/application.h"
 #include "engine/scene/instantiate.h"
+#include "helpers/extensions/extensions.h"
 
 namespace Varnel::SceneFader {
 
@@ -68,7 +69,7 @@ engine::Routine FaderSquareGridAnimation::Fade(float alpha, engine::Action callb
 }
 
 void FaderSquareGridAnimation::ShowImmediately() {
-    GetObject().SetActive(true);
+    Extensions::SetActive(*this);
     StopAllRoutines();
     FadeAllAtOnce(1);
 }

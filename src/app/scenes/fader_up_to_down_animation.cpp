@@ -2,6 +2,7 @@
 
 #include "app/scenes/curtain_tweens.h"
 #include "engine/content/fields.h"
+#include "helpers/extensions/extensions.h"
 
 namespace Varnel::SceneFader {
 
@@ -32,7 +33,7 @@ engine::Routine FaderUpToDownAnimation::Cover(engine::Action callback) {
     AnchorPosYTo(*upImage, upImageStartY, animationTime * 0.5f);
     co_await engine::Seconds(animationTime * 0.5f);
     SetAnchoredPosition(*downImage, {downImage->AnchoredPosition().x, downImageStartY});
-    upImage->GetObject().SetActive(false);
+    Extensions::SetInactive(*upImage);
     co_await engine::NextFrame();
     if (callback) callback();
 }
@@ -41,22 +42,22 @@ engine::Routine FaderUpToDownAnimation::Uncover(engine::Action callback) {
     AnchorPosYTo(*downImage, 0, animationTime * 0.5f);
     co_await engine::Seconds(animationTime * 0.5f);
     SetAnchoredPosition(*upImage, {upImage->AnchoredPosition().x, 0});
-    upImage->GetObject().SetActive(true);
+    Extensions::SetActive(*upImage);
     co_await engine::NextFrame();
     if (callback) callback();
 }
 
 void FaderUpToDownAnimation::ShowImmediately() {
-    GetObject().SetActive(true);
+    Extensions::SetActive(*this);
     StopAllRoutines();
     PlaceAtStart();
-    upImage->GetObject().SetActive(false);
+    Extensions::SetInactive(*upImage);
 }
 
 void FaderUpToDownAnimation::HideImmediately() {
     StopAllRoutines();
     PlaceAtStart();
-    downImage->GetObject().SetActive(false);
+    Extensions::SetInactive(*downImage);
 }
 
 void FaderUpToDownAnimation::PlaceAtStart() {

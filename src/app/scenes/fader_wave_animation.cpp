@@ -3,6 +3,7 @@
 #include "app/scenes/curtain_tweens.h"
 #include "engine/content/fields.h"
 #include "engine/scene/instantiate.h"
+#include "helpers/extensions/extensions.h"
 
 namespace Varnel::SceneFader {
 
@@ -55,7 +56,7 @@ engine::Routine FaderWaveAnimation::Fill(float target, engine::Action callback) 
 }
 
 void FaderWaveAnimation::ShowImmediately() {
-    GetObject().SetActive(true);
+    Extensions::SetActive(*this);
     StopAllRoutines();
     SetAll(1);
 }
