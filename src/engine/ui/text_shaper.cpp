@@ -400,9 +400,11 @@ std::string ToLetterCase(std::string_view utf8, LetterCase letterCase) {
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
-// Fontconfig keeps what it parsed of its configuration until the process ends, which the leak checker would report.
+// The leak checker takes one list for the whole program. Fontconfig keeps what it parsed of its configuration until
+// the process ends. The GL driver is unloaded when its context closes and leaves a few allocations behind; only code
+// that has been unloaded shows as an unknown module, which the project's own code never does.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
+    return "leak:libfontconfig.so\nleak:<unknown module>\n";
 }
 #endif
 #endif
