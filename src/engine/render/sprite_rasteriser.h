@@ -20,7 +20,7 @@ public:
     /// `std::runtime_error` when the picture cannot be drawn.
     virtual Texture Rasterise(const Sprite& sprite, Vec2i size) = 0;
 
-    /// For this launch; none takes it away.
+    /// For this launch; a null one takes the installed one away.
     static void Install(std::unique_ptr<SpriteRasteriser> rasteriser);
     /// The installed one. Throws `std::runtime_error` when there is none.
     static SpriteRasteriser& Get();
