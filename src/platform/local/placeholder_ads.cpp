@@ -63,12 +63,12 @@ void PlaceholderAds::Show(AdFormat format, const std::string& adUnit, const std:
     }
     ready.erase(readyOne);
     card = Card{format, adUnit, placement, countdownSeconds, false};
-    ShowCardLook();
     Later([this, format, adUnit, info] {
         EventsOf(format).OnDisplayed.Raise(adUnit, info);
         // An interstitial pays as it appears; a rewarded card pays when it has been watched.
         if (format == AdFormat::Interstitial) EventsOf(format).OnRevenuePaid.Raise(adUnit, info);
     });
+    ShowCardLook();
 }
 
 void PlaceholderAds::Close() {
@@ -172,10 +172,11 @@ void PlaceholderAds::SetBannerBackground(const std::string& adUnit, engine::Colo
 void PlaceholderAds::ShowBanner(const std::string& adUnit) {
     if (!bannerCreated || adUnit != bannerUnit) return;
     bannerVisible = true;
-    ShowBannerLook();
-    if (std::exchange(bannerPaid, true)) return;
     // One paid impression for each banner that is created and shown.
-    Later([this, adUnit] { banner.OnRevenuePaid.Raise(adUnit, InfoOf(AdFormat::Banner, adUnit, "")); });
+    if (!std::exchange(bannerPaid, true)) {
+        Later([this, adUnit] { banner.OnRevenuePaid.Raise(adUnit, InfoOf(AdFormat::Banner, adUnit, "")); });
+    }
+    ShowBannerLook();
 }
 
 void PlaceholderAds::HideBanner(const std::string& adUnit) {
