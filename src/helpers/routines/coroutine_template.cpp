@@ -28,7 +28,7 @@ CoroutineTemplate::Settings::Settings(bool invokeOnceBeforeDelay, float delay, b
       pingPong(pingPong),
       repeat(repeat),
       interval(interval),
-      curve(curve ? std::move(*curve) : LinearCurve()) {}
+      curve(curve ? std::move(*curve) : CoroutineTemplate::LinearCurve()) {}
 
 engine::Curve CoroutineTemplate::LinearCurve() {
     return engine::Curve::Linear(0, 0, 1, 1);

@@ -10,31 +10,22 @@
 #include "engine/core/event.h"
 #include "engine/core/math.h"
 #include "engine/scene/routine.h"
+#include "helpers/routines/coroutine_colors.h"
+#include "helpers/routines/coroutine_lerps.h"
+#include "helpers/routines/coroutine_moves.h"
+#include "helpers/routines/coroutine_timers.h"
 
 namespace Varnel::Helpers {
 
-/// Routine bodies that hand a value, interpolated over a stretch of game time, to a callback once a frame.
-class CoroutineTemplate {
+/// Routine bodies that hand a value, interpolated over a stretch of game time, to a callback once a frame, and the
+/// front ends that run them and other timed jobs on a host component: `CoroutineTemplate::MoveTo(*this, point, 0.5f)`.
+/// The front ends live in the base classes, one file for each kind of job.
+class CoroutineTemplate final : public CoroutineLerps,
+                                public CoroutineColors,
+                                public CoroutineMoves,
+                                public CoroutineTimers {
 public:
     CoroutineTemplate() = delete;
-
-    /// How a pass runs. A routine reads its record afresh each time it needs a field, so a change to a shared record
-    /// reaches every routine that uses it.
-    struct Settings {
-        /// A curve left out becomes `LinearCurve`.
-        Settings(bool invokeOnceBeforeDelay = false, float delay = 0, bool pingPong = false, bool repeat = false,
-                 float interval = 0, std::optional<engine::Curve> curve = std::nullopt);
-
-        bool invokeOnceBeforeDelay;  ///< With a delay, delivers the value at progress 0 once before it.
-        float delay;                 ///< Seconds of game time before the first pass; only above 0 counts.
-        bool pingPong;               ///< Runs each pass back to progress 0 after reaching 1.
-        bool repeat;                 ///< Starts another pass after each interval, for as long as the routine runs.
-        float interval;              ///< Seconds of game time after each pass and its end callback; one frame at least.
-        engine::Curve curve;         ///< Takes progress 0..1 to the factor that is handed on.
-    };
-
-    /// Which parts of a vector a transform's interpolation writes.
-    enum class Axis : int32_t { X, Y, Z, XY, XZ, YZ, ALL };
 
     /// A new straight line from (0, 0) to (1, 1).
     static engine::Curve LinearCurve();

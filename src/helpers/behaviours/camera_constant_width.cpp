@@ -1,0 +1,48 @@
+#include "helpers/behaviours/camera_constant_width.h"
+
+#include <cmath>
+
+#include "engine/prelude.h"
+
+CONTENT_TYPE(CameraConstantWidth);
+
+namespace {
+
+float Degrees(float radians) {
+    return radians * 180 / engine::Pi;
+}
+
+/// Half the angle, in radians, of a view of `degrees`.
+float HalfRadians(float degrees) {
+    return degrees * engine::Pi / 360;
+}
+
+}  // namespace
+
+void CameraConstantWidth::Fields(engine::FieldList& fields) {
+    fields.Optional("defaultResolution", defaultResolution);
+    fields.Optional("widthOrHeight", widthOrHeight, engine::Between(0, 1));
+}
+
+void CameraConstantWidth::OnCreate() {
+    cam = RequireComponent<engine::Camera>();
+}
+
+void CameraConstantWidth::OnStart() {
+    initialSize = cam->OrthographicSize();
+    targetAspect = defaultResolution.x / defaultResolution.y;
+    initialFov = cam->FieldOfView();
+    horizontalFov = Degrees(2 * std::atan(std::tan(HalfRadians(initialFov)) * targetAspect));
+}
+
+void CameraConstantWidth::OnUpdate() {
+    const float t = engine::Clamp01(widthOrHeight);
+    const float aspect = cam->Aspect();
+    if (cam->GetProjection() == engine::Projection::Orthographic) {
+        const float constantWidthSize = initialSize * targetAspect / aspect;
+        cam->SetOrthographicSize(constantWidthSize + (initialSize - constantWidthSize) * t);
+    } else {
+        const float constantWidthFov = Degrees(2 * std::atan(std::tan(HalfRadians(horizontalFov)) / aspect));
+        cam->SetFieldOfView(constantWidthFov + (initialFov - constantWidthFov) * t);
+    }
+}
