@@ -19,8 +19,10 @@ void RegionController::ShowRegionAnimation() {
     const auto getter = [&renderer] { return renderer.OwnMaterial().GetFloat(FresnelPower); };
     const auto setter = [&renderer](float power) { renderer.OwnMaterial().SetFloat(FresnelPower, power); };
     regionPulse = engine::Tween::Sequence(renderer);
-    regionPulse.Append(engine::Tween::To<float>(getter, setter, pulseFresnelPower, 1, renderer).SetEase(engine::Ease::InCubic))
-        .Append(engine::Tween::To<float>(getter, setter, defaultFresnelPower, 1, renderer).SetEase(engine::Ease::InCubic))
+    regionPulse
+        .Append(engine::Tween::To<float>(getter, setter, pulseFresnelPower, 1, renderer).SetEase(engine::Ease::InCubic))
+        .Append(
+            engine::Tween::To<float>(getter, setter, defaultFresnelPower, 1, renderer).SetEase(engine::Ease::InCubic))
         .SetLoops(engine::EndlessLoops, engine::LoopType::Yoyo);
 }
 
