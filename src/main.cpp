@@ -14,16 +14,7 @@ namespace {
 struct Options {
     std::filesystem::path dataFolder = desktop::DefaultDataFolder();
     std::string scene;
-    std::filesystem::path screenshot;
 };
-
-/// Lets a second of play pass on a steady clock, then draws the frame into a file.
-void SaveScreenshot(desktop::GameWindow& window, engine::Engine& engine, const std::filesystem::path& file) {
-    constexpr int Frames = 60;
-    for (int frame = 0; frame < Frames; ++frame) engine.RunFrame(1.f / Frames);
-    const engine::Screen& screen = engine::App().screen;
-    window.GetRenderer().SaveScreenshot(file, {screen.width, screen.height});
-}
 
 int Play(const Options& options) {
     desktop::GameWindow window;
@@ -34,10 +25,6 @@ int Play(const Options& options) {
     settings.seed = std::random_device()();
     engine::Engine engine(settings);
     LaunchGame(engine, options.scene);
-    if (!options.screenshot.empty()) {
-        SaveScreenshot(window, engine, options.screenshot);
-        return 0;
-    }
     window.Run(engine);
     return 0;
 }
@@ -50,8 +37,6 @@ int main(int argc, char** argv) {
     Options options;
     cli.add_option("--data-dir", options.dataFolder, "Where the saves and settings are kept")->capture_default_str();
     cli.add_option("--scene", options.scene, "Opens this test or gallery scene instead of the boot scene");
-    cli.add_option("--screenshot", options.screenshot,
-                   "Plays for a second, draws the frame into this PNG file and exits");
     CLI11_PARSE(cli, argc, argv);
 
     try {

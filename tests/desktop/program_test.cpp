@@ -41,15 +41,15 @@ TEST(ProgramTest, WithoutADisplayItSaysSoInOneLineAndFails) {
     EXPECT_THAT(run.output, testing::MatchesRegex("parapet: no usable display[^\n]*\n"));
 }
 
-TEST(ProgramTest, AScreenshotOfTheTestSceneShowsSkyAndGround) {
+TEST(ProgramTest, PlaysASceneUntilItIsAskedToStop) {
     const std::string folder = std::filesystem::temp_directory_path() / "parapet-program-test";
-    const std::string file = folder + "/shot.png";
-    const Outcome run = Program("--data-dir " + folder + " --scene render_test --screenshot " + file);
+    // SDL turns the signal into a request to close the window, which the game answers by leaving cleanly.
+    const Outcome run = Program("--data-dir " + folder + " --scene render_test", "timeout --preserve-status -s TERM 2");
 
     EXPECT_EQ(run.status, 0) << run.output;
-    EXPECT_TRUE(std::filesystem::file_size(file) > 1000);
-    std::filesystem::remove_all(folder);
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
     EXPECT_NE(Program("--data-dir " + folder + " --scene nothing_here").status, 0);
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -1,0 +1,22 @@
+#include "screens/menu_ui.h"
+
+#include "engine/content/fields.h"
+
+void MenuUI::Fields(engine::FieldList& /*fields*/) {
+    // "winUI", "loseUI", "levelUI", "coinsUI", "metaUI", "battleUI", "currencyControllerUI", "buffCardUI",
+    // "weaponUpgradeControllerUI", "settingsUI": none of these screens is in the game yet.
+}
+
+void MenuUI::Initialize() {
+    // Calls `Init` of the settings corner menu, once that menu is held here.
+}
+
+void MenuUI::ShowWinUI() {
+    // Calls `Show` of the win screen, once that screen is held here.
+}
+
+void MenuUI::ShowLoseUI() {
+    // Calls `Show` of the lose screen, once that screen is held here.
+}
+
+CONTENT_TYPE(MenuUI);

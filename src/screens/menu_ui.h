@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+/// The hub of the screens that outlive the scenes, on the persistent UI. Scene objects reach those screens through it
+/// alone, by injection.
+///
+/// It holds one reference to each such screen, in this order: the win screen, the lose screen, the level caption,
+/// the coin counter, the map menu, the battle HUD, the coin wallet, the buff-card screen, the weapon list and the
+/// settings corner menu. Each is listed in `Fields`, with its read-only getter here, as its screen joins the game;
+/// the level caption, the coin counter and the settings menu have no getter. Which variant of the win and lose
+/// screens the hub shows is chosen by the reference that content sets.
+class MenuUI final : public engine::Component {
+public:
+    void Fields(engine::FieldList& fields) override;
+
+    /// Initialises the settings corner menu, which has no start hook of its own. The boot calls it once.
+    void Initialize();
+    /// Shows the win screen, for the battle's win state.
+    void ShowWinUI();
+    /// Shows the lose screen, for the battle's lose state.
+    void ShowLoseUI();
+};
