@@ -1,7 +1,8 @@
 #version 300 es
 precision highp float;
 
-// The rim glow: a higher power keeps it to the edges, a lower one spreads it inward and brightens it.
+// The rim glow: a higher power keeps it to the edges, a lower one spreads it inward and brightens it. It shows on the
+// region that faces the camera, not on those seen edge-on at the planet's rim.
 uniform float _Fresnel_Power;
 uniform float _Fresnel_Strength;
 uniform vec4 _Fresnel_Color;
@@ -16,6 +17,7 @@ in vec4 v_Color;
 in vec3 v_WorldPosition;
 in vec3 v_ShadowPosition;
 in vec3 v_LocalPosition;
+in float v_Facing;
 
 out vec4 o_Color;
 
@@ -50,7 +52,7 @@ void main() {
 
     vec3 toCamera = normalize(u_CameraPosition - v_WorldPosition);
     float rim = pow(1.0 - clamp(dot(normal, toCamera), 0.0, 1.0), max(_Fresnel_Power, 0.01));
-    color += _Fresnel_Color.rgb * rim * _Fresnel_Strength;
+    color += _Fresnel_Color.rgb * rim * _Fresnel_Strength * smoothstep(0.4, 0.9, v_Facing);
     color += _Fill_Color.rgb * (fill * 0.12 + Front(distanceFromCentre) * 0.9);
     o_Color = vec4(Fogged(color, v_WorldPosition), v_Color.a);
 }

@@ -2,9 +2,10 @@
 
 #include "engine/content/fields.h"
 
-void MenuUI::Fields(engine::FieldList& /*fields*/) {
-    // "winUI", "loseUI", "levelUI", "coinsUI", "metaUI", "battleUI", "currencyControllerUI", "buffCardUI",
-    // "weaponUpgradeControllerUI", "settingsUI": none of these screens is in the game yet.
+void MenuUI::Fields(engine::FieldList& fields) {
+    // "winUI", "loseUI", "levelUI", "coinsUI", "battleUI", "currencyControllerUI", "buffCardUI",
+    // "weaponUpgradeControllerUI", "settingsUI": these screens are not in the game yet.
+    fields.Required("metaUI", metaUI);
 }
 
 void MenuUI::Initialize() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "screens/map/meta_ui.h"
 
 /// The hub of the screens that outlive the scenes, on the persistent UI. Scene objects reach those screens through it
 /// alone, by injection.
@@ -20,4 +21,9 @@ public:
     void ShowWinUI();
     /// Shows the lose screen, for the battle's lose state.
     void ShowLoseUI();
+
+    engine::Ref<::MetaUI> MetaUI() const { return metaUI; }
+
+private:
+    engine::Ref<::MetaUI> metaUI;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/content/fields.h"
 #include "engine/core/format.h"
+#include "helpers/extensions/extensions.h"
 
 void MetaUI::Fields(engine::FieldList& fields) {
     fields.Required("battleButton", battleButton);
@@ -22,11 +23,11 @@ void MetaUI::BattlePress() {
 }
 
 void MetaUI::Show() {
-    content->GetObject().SetActive(true);
+    Extensions::SetActive(*content);
 }
 
 void MetaUI::Hide() {
-    content->GetObject().SetActive(false);
+    Extensions::SetInactive(*content);
 }
 
 void MetaUI::SetMissionText(int level) {
