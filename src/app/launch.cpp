@@ -1,12 +1,15 @@
 #include "app/launch.h"
 
 #include "generated/build_settings.h"
+#include "publisher_sdk/corvask_config.h"
 #include "screens/kit/safe_area.h"
 
 namespace {
 
-// Runs before the first scene loads, so that every layout made later finds the safe anchors ready.
+// Runs before the first scene loads: the publisher SDK starts and asks for its banner, and then every layout made later
+// finds the safe anchors ready.
 void BeforeFirstScene() {
+    CorvaskConfig::init();
     Varnel::Helpers::SafeArea::Refresh();
 }
 

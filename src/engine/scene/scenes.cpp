@@ -19,6 +19,8 @@ struct SceneState {
     std::string currentName;
     std::string pendingName;
     Ref<Object> pending;
+    int64_t loadsAsked = 0;     ///< Loads asked for since the launch.
+    int64_t loadsFinished = 0;  ///< How many of those had been asked when the last load finished.
 };
 
 SceneState& State() {
@@ -50,11 +52,15 @@ void Scenes::Load(int buildIndex) {
 void Scenes::Load(const std::string& name) {
     State().pending = Content::LoadTemplate("scenes/" + name + ".json");
     State().pendingName = name;
+    ++State().loadsAsked;
 }
 
 Routine Scenes::LoadAndWait(int buildIndex) {
     Load(buildIndex);
-    co_await NextFrame();
+    // Asked between frames, the load happens at the end of the next one; asked inside a frame, at the end of this.
+    const int64_t asked = State().loadsAsked;
+    const auto loaded = [asked] { return State().loadsFinished >= asked; };
+    co_await Until(loaded);
 }
 
 int Scenes::CountInBuild() {
@@ -87,6 +93,7 @@ void Scenes::FinishPendingLoad() {
     SceneState& state = State();
     const Ref<Object> original = std::exchange(state.pending, {});
     if (!original) return;
+    state.loadsFinished = state.loadsAsked;
     state.currentName = state.pendingName;
     GetWorld().DestroySceneObjects();
     state.scene = std::make_unique<Container>(state.application.get());

@@ -16,7 +16,7 @@ public:
     static void Load(int buildIndex);
     /// Loads "scenes/<name>.json", which need not be in the build.
     static void Load(const std::string& name);
-    /// The same as `Load`, for a routine to await: it ends in the frame after the load.
+    /// The same as `Load`, for a routine to await: it ends in the first frame after the scene has been swapped.
     static Routine LoadAndWait(int buildIndex);
 
     static int CountInBuild();

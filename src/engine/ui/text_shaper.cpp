@@ -397,12 +397,3 @@ std::string ToLetterCase(std::string_view utf8, LetterCase letterCase) {
 }
 
 }  // namespace engine
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-// Fontconfig keeps what it parsed of its configuration until the process ends, which the leak checker would report.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
-}
-#endif
-#endif

@@ -150,6 +150,24 @@ TEST_F(LifecycleTest, ALoadWaitsForTheEndOfTheFrameAndSparesWhatIsKept) {
     EXPECT_THROW(Scenes::Load(2), std::out_of_range);
 }
 
+Routine LoadThenLook(std::vector<std::string>* seen) {
+    co_await Scenes::LoadAndWait(1);
+    seen->push_back(Scenes::CurrentName());
+}
+
+TEST_F(LifecycleTest, AnAwaitedLoadResumesItsRoutineOnlyOnceTheSceneIsSwapped) {
+    LaunchTwoSceneGame();
+    const Ref<Object> host = FindObject("B");
+    host->KeepAcrossScenes();
+    std::vector<std::string> seen;
+
+    // Asked between two frames, as a start-up hook would.
+    host->GetTransform().StartRoutine(LoadThenLook(&seen));
+    RunFrames(3);
+
+    EXPECT_THAT(seen, ElementsAre("second"));
+}
+
 TEST_F(LifecycleTest, ASecondLaunchKeepsNothingOfTheFirst) {
     LaunchTwoSceneGame();
     Advance(1);
