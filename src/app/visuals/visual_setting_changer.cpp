@@ -1,5 +1,6 @@
 #include "app/visuals/visual_setting_changer.h"
 
+#include "app/scenes/scene_loader.h"
 #include "engine/content/fields.h"
 #include "engine/core/random.h"
 #include "engine/scene/container.h"
@@ -11,6 +12,18 @@ void VisualSettingChanger::Fields(engine::FieldList& fields) {
     fields.Optional("levelsVisualSettings", levelsVisualSettings);
 }
 
+void VisualSettingChanger::Inject(engine::Container& container) {
+    _sceneLoader = container.Resolve<SceneLoader>();
+}
+
+void VisualSettingChanger::OnStart() {
+    _sceneLoader->OnLevelLoaded.Subscribe(this, &VisualSettingChanger::SetVisualSettings);
+}
+
+void VisualSettingChanger::OnDestroy() {
+    if (_sceneLoader) _sceneLoader->OnLevelLoaded.Unsubscribe(GetLifetime());
+}
+
 engine::Ref<LevelVisualSettings> VisualSettingChanger::GetSettings(int sceneId) const {
     const int count = static_cast<int>(levelsVisualSettings.size());
     if (count == 0) return {};
@@ -18,6 +31,11 @@ engine::Ref<LevelVisualSettings> VisualSettingChanger::GetSettings(int sceneId) 
     const int index = (sceneId - 1) % count;
     if (index < 0) return {};
     return levelsVisualSettings[index];
+}
+
+void VisualSettingChanger::SetVisualSettings() {
+    const engine::Ref<LevelVisualSettings> settings = GetSettings(_sceneLoader->CurrentScene());
+    if (settings) Apply(*settings);
 }
 
 void VisualSettingChanger::Apply(const LevelVisualSettings& settings) {
