@@ -166,6 +166,63 @@ TEST_F(RendererTest, ABlendShapeWeightReshapesTheModel) {
     EXPECT_GT(Differences(rest, Draw()), 20);
 }
 
+/// A cloud of still particles, each a metre wide, at a point in front of the camera.
+std::string Cloud(const std::string& name, Vec3 position, const std::string& color, const std::string& blend) {
+    return fmt::format(R"({{"name": "{}", "position": [{}, {}, {}], "components": {{"ParticleSystem": {{
+        "rate": 0, "bursts": [{{"count": 30}}], "lifetime": 10, "speed": 0, "size": 1,
+        "shape": {{"type": "Sphere", "radius": 0.2}}, "space": "World", "color": "{}",
+        "material": {{"shader": "particle", "blend": "{}", "floats": {{"_Hardness": 0.8}}}}}}}}}})",
+                       name, position.x, position.y, position.z, color, blend);
+}
+
+TEST_F(RendererTest, ParticlesShowOverTheSceneWithOneDrawCallForEachSystem) {
+    const Vec3 near(1.5f, 1, -6), far(-1.5f, 1, -6);
+    const Image before = Draw();
+    const int callsBefore = renderer->LastFrame().drawCalls;
+    Spawn(Cloud("Glow", near, "#ff000040", "Additive"));
+    Spawn(Cloud("Smoke", far, "#0000ffc0", "Alpha"));
+    RunFrames();
+
+    const Image after = Draw();
+
+    EXPECT_EQ(renderer->LastFrame().drawCalls, callsBefore + 2);
+    // Added light makes the ground redder and no less bright; a covering cloud makes it bluer.
+    const Color ground = At(before, near), glow = At(after, near);
+    EXPECT_GT(glow.r, ground.r + 0.1f);
+    EXPECT_GE(glow.g, ground.g - 0.01f);
+    EXPECT_GT(At(after, far).b, At(before, far).b + 0.2f);
+    EXPECT_LT(At(after, far).r, At(before, far).r - 0.2f);
+}
+
+TEST_F(RendererTest, ABlendedMeshLetsTheSceneShowThroughAndCastsNoShadow) {
+    Spawn(R"({"name": "Pane", "position": [0, 0, -6], "components": {"MeshRenderer": {
+        "mesh": {"type": "Mesh", "parts": [{"shape": "Box", "size": [2, 4, 0.1], "offset": [0, 2, 0]}]},
+        "material": {"shader": "unlit", "color": "#ff000080", "blend": "Alpha"}}}})");
+    const Vec3 onPane(0, 1, -6.1f);
+    const Image image = Draw();
+
+    // Half red over the grey ground behind it.
+    const Color seen = At(image, onPane);
+    EXPECT_NEAR(seen.r, 0.5f + seen.g, 0.1f);
+    EXPECT_GT(seen.g, 0.15f);
+    // The sun in the west would throw an opaque pane's shadow on the ground to its east.
+    const Vec3 east(1.6f, 0, -6);
+    const int lit = Brightness(At(image, east));
+    FindObject("Pane")->RequireComponent<MeshRenderer>()->OwnMaterial().SetBlend(BlendMode::Opaque);
+    EXPECT_GT(lit, Brightness(At(Draw(), east)) + 30);
+}
+
+TEST_F(RendererTest, GizmosShowOnlyWhenTheRendererIsAskedForThem) {
+    Spawn(R"({"position": [2, 0, -4], "components": {"BoxCollider": {"size": 2}}})");
+    const Image plain = Draw();
+    renderer->SetDrawsGizmos(true);
+    const Image shown = Draw();
+    renderer->SetDrawsGizmos(false);
+
+    EXPECT_GT(Differences(plain, shown), 50);
+    EXPECT_EQ(Differences(plain, Draw()), 0);
+}
+
 TEST_F(RendererTest, ACameraDrawsIntoARenderTextureBeforeTheScreen) {
     Content::AddFile("mirror.json", R"({"type": "RenderTexture", "width": 32, "height": 16})");
     Spawn(R"({"position": [0, 50, 0], "rotation": [-90, 0, 0],

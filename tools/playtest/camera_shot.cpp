@@ -12,8 +12,10 @@ namespace {
 
 class OffscreenShot final : public CameraShot {
 public:
-    OffscreenShot()
-        : context(desktop::GraphicsContext::OpenHidden()), renderer(std::make_unique<desktop::Renderer>()) {}
+    explicit OffscreenShot(bool gizmos)
+        : context(desktop::GraphicsContext::OpenHidden()), renderer(std::make_unique<desktop::Renderer>()) {
+        renderer->SetDrawsGizmos(gizmos);
+    }
 
     void Save(const std::filesystem::path& file, engine::Vec2i size) override { renderer->SaveScreenshot(file, size); }
 
@@ -24,10 +26,10 @@ private:
 
 }  // namespace
 
-std::unique_ptr<CameraShot> CameraShot::Open() {
+std::unique_ptr<CameraShot> CameraShot::Open(bool gizmos) {
     // The tool plays without a display, even where there is one.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    return std::make_unique<OffscreenShot>();
+    return std::make_unique<OffscreenShot>(gizmos);
 }
 
 }  // namespace playtest
@@ -36,7 +38,7 @@ std::unique_ptr<CameraShot> CameraShot::Open() {
 
 namespace playtest {
 
-std::unique_ptr<CameraShot> CameraShot::Open() {
+std::unique_ptr<CameraShot> CameraShot::Open(bool) {
     return nullptr;
 }
 

@@ -10,8 +10,8 @@ namespace playtest {
 /// Draws frames into picture files, on a hidden window of its own that needs no display.
 class CameraShot {
 public:
-    /// Null when this build of the tool has no drawing.
-    static std::unique_ptr<CameraShot> Open();
+    /// Null when this build of the tool has no drawing. With `gizmos`, the pictures show the components' gizmos.
+    static std::unique_ptr<CameraShot> Open(bool gizmos);
     virtual ~CameraShot() = default;
 
     /// Draws the current frame at that size into a PNG file. Throws when the file cannot be written.

@@ -103,7 +103,7 @@ void Playtest::State(const Command& command) {
 
 void Playtest::Shot(const Command& command) {
     if (command.words.size() != 1 || !command.words[0].ends_with(".png")) throw Failure("usage: shot FILE.png");
-    if (!camera) camera = CameraShot::Open();
+    if (!camera) camera = CameraShot::Open(options.gizmos);
     if (!camera) throw Failure("this build of the tool cannot draw");
     const engine::Screen& screen = engine::App().screen;
     camera->Save(command.words[0], {screen.width, screen.height});

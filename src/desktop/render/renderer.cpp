@@ -11,7 +11,9 @@
 #include "desktop/ui/ui_renderer.h"
 #include "engine/core/application.h"
 #include "engine/core/log.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
+#include "engine/render/gizmos.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
@@ -111,6 +113,23 @@ void SetMaterial(const ShaderProgram& program, const engine::Material& material)
     for (const auto& [name, value] : material.Colors()) Set(program, name, value.ToVec4());
 }
 
+void SetModel(const ShaderProgram& program, const engine::MeshRenderer& renderer) {
+    const Mat4& model = renderer.GetTransform().Matrix();
+    Set(program, "u_Model", model);
+    Set(program, "u_NormalMatrix", glm::transpose(glm::inverse(glm::mat3(model))));
+    Set(program, "u_ReceiveShadows", renderer.ReceivesShadows() ? 1.f : 0.f);
+}
+
+/// Blending for a blended material. The scene's alpha is left as it is: nothing reads it.
+void SetBlending(engine::BlendMode mode) {
+    glEnable(GL_BLEND);
+    if (mode == engine::BlendMode::Additive) {
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    } else {
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    }
+}
+
 Vec4 FogUniform(const engine::RenderSettings& settings) {
     const float mode = settings.fog ? static_cast<float>(settings.fogMode) + 1 : 0;
     return {mode, settings.fogDensity, settings.fogStart, settings.fogEnd};
@@ -128,9 +147,20 @@ struct Renderer::Pass {
     Mat4 shadowMatrix{1};
     float shadowTexelMetres = 0;
     unsigned long long stamp = 0;
+    std::vector<DrawItem> blended;  ///< The meshes of blended materials that are in view.
 };
 
-Renderer::Renderer() : plainMaterial(std::make_unique<engine::Material>()) {
+/// One thing that lets light through: a mesh or a system's particles.
+struct Renderer::BlendedItem {
+    float distance;  ///< Metres from the camera.
+    const DrawItem* mesh;
+    const ParticleBatch* particles;
+};
+
+Renderer::Renderer()
+    : plainMaterial(std::make_unique<engine::Material>()), particleMaterial(std::make_unique<engine::Material>()) {
+    particleMaterial->SetShader("particle");
+    particleMaterial->SetBlend(engine::BlendMode::Alpha);
     glGenVertexArrays(1, &emptyVertexArray);
     current = this;
 }
@@ -172,6 +202,7 @@ void Renderer::DrawFrame(Vec2i size, unsigned framebuffer) {
     sceneTarget.Bind();
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (drawsGizmos) engine::Gizmos::Collect();
     for (const engine::Camera* camera : cameras) {
         const engine::Ref<engine::RenderTexture> texture = camera->TargetTexture();
         DrawCamera(*camera, texture ? TargetOf(*texture) : sceneTarget);
@@ -204,7 +235,9 @@ void Renderer::DrawCamera(const engine::Camera& camera, RenderTarget& target) {
                                                          : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (sky) DrawSky(pass);
     DrawRenderers(pass);
+    DrawBlended(pass);
     DrawWorldCanvases(pass.viewProjection);
+    if (drawsGizmos && !camera.TargetTexture()) gizmoLines.Draw(shaders, engine::Gizmos::Lines(), pass.viewProjection);
 }
 
 void Renderer::DrawShadows(Pass& pass, const engine::Camera& camera, float aspect) {
@@ -229,6 +262,7 @@ void Renderer::DrawShadows(Pass& pass, const engine::Camera& camera, float aspec
     const Frustum sunFrustum = FrustumOf(sunViewProjection);
     for (const engine::MeshRenderer* renderer : engine::GetRenderRegistry().renderers) {
         if (!renderer->CastsShadows() || !renderer->GetMesh()) continue;
+        if (renderer->GetMaterial() && renderer->GetMaterial()->IsBlended()) continue;
         if (!Intersects(sunFrustum, renderer->WorldBounds())) continue;
         const GpuMesh& mesh = renderer->IsBlended() ? meshes.GetBlended(*renderer) : meshes.Get(*renderer->GetMesh());
         Set(program, "u_Model", renderer->GetTransform().Matrix());
@@ -296,7 +330,7 @@ void Renderer::DrawRenderers(Pass& pass) {
         ShaderProgram* program = shaders.Get(material->Shader(), pass.shadows);
         if (!program) continue;
         const GpuMesh& mesh = renderer->IsBlended() ? meshes.GetBlended(*renderer) : meshes.Get(*renderer->GetMesh());
-        items.push_back({program, material, &mesh, renderer});
+        (material->IsBlended() ? pass.blended : items).push_back({program, material, &mesh, renderer});
     }
     // Fewer changes of program, material and vertices.
     std::ranges::sort(items, [](const DrawItem& a, const DrawItem& b) {
@@ -321,16 +355,69 @@ void Renderer::DrawRenderers(Pass& pass) {
             SetMaterial(*item.program, *item.material);
         }
         if (!previous || item.mesh != previous->mesh) glBindVertexArray(item.mesh->vertexArray);
-        const Mat4& model = item.renderer->GetTransform().Matrix();
-        Set(*item.program, "u_Model", model);
-        Set(*item.program, "u_NormalMatrix", glm::transpose(glm::inverse(glm::mat3(model))));
-        Set(*item.program, "u_ReceiveShadows", item.renderer->ReceivesShadows() ? 1.f : 0.f);
+        SetModel(*item.program, *item.renderer);
         glDrawArrays(GL_TRIANGLES, 0, item.mesh->vertexCount);
         ++stats.drawCalls;
         stats.triangles += item.mesh->vertexCount / 3;
         previous = &item;
     }
     glBindVertexArray(0);
+}
+
+void Renderer::DrawBlended(Pass& pass) {
+    const Vec3 forward = glm::normalize(Vec3(glm::row(pass.view, 2)));
+    const std::span<const ParticleBatch> batches = particles.Upload(forward, *particleMaterial);
+    std::vector<BlendedItem> items;
+    for (const DrawItem& mesh : pass.blended) {
+        items.push_back({glm::distance(mesh.renderer->WorldBounds().center, pass.cameraPosition), &mesh, nullptr});
+    }
+    for (const ParticleBatch& batch : batches) {
+        items.push_back({glm::distance(batch.center, pass.cameraPosition), nullptr, &batch});
+    }
+    if (items.empty()) return;
+    std::ranges::stable_sort(items, [](const BlendedItem& a, const BlendedItem& b) { return a.distance > b.distance; });
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    for (const BlendedItem& item : items) {
+        if (item.mesh) DrawBlendedMesh(item, pass);
+        if (item.particles) DrawParticles(*item.particles, pass);
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+}
+
+void Renderer::DrawBlendedMesh(const BlendedItem& item, const Pass& pass) {
+    const DrawItem& mesh = *item.mesh;
+    mesh.program->Use();
+    SetPassUniforms(*mesh.program, pass);
+    SetMaterial(*mesh.program, *mesh.material);
+    SetModel(*mesh.program, *mesh.renderer);
+    SetBlending(mesh.material->Blend());
+    glEnable(GL_CULL_FACE);
+    glBindVertexArray(mesh.mesh->vertexArray);
+    glDrawArrays(GL_TRIANGLES, 0, mesh.mesh->vertexCount);
+    ++stats.drawCalls;
+    stats.triangles += mesh.mesh->vertexCount / 3;
+}
+
+void Renderer::DrawParticles(const ParticleBatch& batch, const Pass& pass) {
+    ShaderProgram* program = shaders.Get(batch.material->Shader());
+    if (!program) return;
+    program->Use();
+    SetPassUniforms(*program, pass);
+    SetMaterial(*program, *batch.material);
+    Set(*program, "_Hardness", batch.material->GetFloat("_Hardness"));
+    const Mat4 toWorld = glm::inverse(pass.view);
+    Set(*program, "u_CameraRight", glm::normalize(Vec3(toWorld[0])));
+    Set(*program, "u_CameraUp", glm::normalize(Vec3(toWorld[1])));
+    SetBlending(batch.material->Blend());
+    glDisable(GL_CULL_FACE);
+    particles.Draw(batch);
+    ++stats.drawCalls;
+    stats.triangles += batch.count * 2;
 }
 
 engine::Color Image::At(int x, int y) const {

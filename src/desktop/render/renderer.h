@@ -6,7 +6,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "desktop/render/gizmo_lines.h"
 #include "desktop/render/mesh_buffers.h"
+#include "desktop/render/particle_batches.h"
 #include "desktop/render/post_processing.h"
 #include "desktop/render/render_target.h"
 #include "desktop/render/shader_library.h"
@@ -54,24 +56,37 @@ public:
 
     const FrameStats& LastFrame() const { return stats; }
 
+    /// Whether frames show the gizmos that components draw, over the scene of each camera that draws to the screen.
+    /// Off by default: only tools turn it on.
+    void SetDrawsGizmos(bool value) { drawsGizmos = value; }
+
     /// The texture that a camera last drew into the render texture, for an image to show; 0 before it has.
     static unsigned TextureOf(const engine::RenderTexture& texture);
 
 private:
     struct Pass;
+    struct BlendedItem;
 
     void DrawCamera(const engine::Camera& camera, RenderTarget& target);
     void DrawShadows(Pass& pass, const engine::Camera& camera, float aspect);
     void DrawSky(const Pass& pass);
     void DrawRenderers(Pass& pass);
+    /// What lets light through, after the opaque surfaces: blended meshes and particles, the farthest first.
+    void DrawBlended(Pass& pass);
+    void DrawBlendedMesh(const BlendedItem& item, const Pass& pass);
+    void DrawParticles(const ParticleBatch& batch, const Pass& pass);
     void SetPassUniforms(ShaderProgram& program, const Pass& pass);
     RenderTarget& TargetOf(const engine::RenderTexture& texture);
 
     ShaderLibrary shaders;
-    std::unique_ptr<engine::Material> plainMaterial;  ///< For renderers that have none.
+    std::unique_ptr<engine::Material> plainMaterial;     ///< For renderers that have none.
+    std::unique_ptr<engine::Material> particleMaterial;  ///< For particle systems that have none.
     MeshBuffers meshes;
     ShadowMap shadowMap;
     PostProcessing postProcessing;
+    ParticleBatches particles;
+    GizmoLines gizmoLines;
+    bool drawsGizmos = false;
     RenderTarget sceneTarget;
     std::unordered_map<uint64_t, std::unique_ptr<RenderTarget>> textureTargets;
     unsigned emptyVertexArray = 0;

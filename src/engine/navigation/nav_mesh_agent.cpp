@@ -3,6 +3,7 @@
 #include "engine/content/content_types.h"
 #include "engine/content/fields.h"
 #include "engine/navigation/navigation_world.h"
+#include "engine/render/gizmos.h"
 
 namespace engine {
 
@@ -73,6 +74,14 @@ void NavMeshAgent::OnEnable() {
 
 void NavMeshAgent::OnDisable() {
     NavigationWorld::Remove(*this);
+}
+
+void NavMeshAgent::OnDrawGizmos() {
+    const Color color = Color::FromBytes(80, 200, 255);
+    const Vec3 feet = GetTransform().Position();
+    Gizmos::WireCircle(feet, Up, radius, color);
+    Gizmos::WireCircle(feet + Up * height, Up, radius, color);
+    if (destination && !arrived) Gizmos::Line(feet, *destination, color);
 }
 
 }  // namespace engine

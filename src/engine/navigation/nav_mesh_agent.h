@@ -55,6 +55,8 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    /// Its cylinder, and a line to where it is heading.
+    void OnDrawGizmos() override;
 
 private:
     friend class NavigationWorld;

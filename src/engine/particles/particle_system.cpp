@@ -54,6 +54,7 @@ void ParticleSystem::Fields(FieldList& fields) {
     fields.Optional("sizeOverLifetime", sizeOverLifetime);
     fields.Optional("colorOverLifetime", colorOverLifetime);
     fields.Optional("space", space);
+    fields.Optional("material", material);
 }
 
 void ParticleSystem::OnCreate() {

@@ -8,6 +8,7 @@
 #include "engine/particles/gradient.h"
 #include "engine/particles/particle.h"
 #include "engine/particles/particle_ranges.h"
+#include "engine/render/material.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -45,6 +46,10 @@ public:
     int Capacity() const { return capacity; }
     /// The live particles as of the last simulation, in world space, for drawing.
     std::span<const Particle> Particles() const { return {drawn.data(), aliveCount}; }
+    /// What the particles are drawn with: its colour multiplies theirs, and its blend mode says how they mix with the
+    /// scene. Without one they are alpha-blended.
+    Ref<engine::Material> GetMaterial() const { return material; }
+    void SetMaterial(Ref<engine::Material> value) { material = value; }
 
     /// One frame's work: seconds of game time.
     void Simulate(float seconds);
@@ -88,6 +93,7 @@ private:
     Curve sizeOverLifetime = Curve::Constant(1);  ///< Multiplies the size, over the age from 0 to 1.
     Gradient colorOverLifetime;                   ///< Multiplies the colour, over the age from 0 to 1.
     ParticleSpace space = ParticleSpace::Local;
+    Ref<engine::Material> material;
 
     std::vector<Motion> motions;
     std::vector<Particle> drawn;

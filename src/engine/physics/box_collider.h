@@ -16,6 +16,8 @@ public:
     Vec3 WorldHalfExtents() const override;
 
 private:
+    void OnDrawGizmos() override;
+
     Vec3 size{1};  ///< Metres along each local axis, before scaling.
 };
 

@@ -7,6 +7,10 @@
 
 namespace engine {
 
+Color Collider::GizmoColor() const {
+    return trigger ? Color::FromBytes(255, 210, 60) : Color::FromBytes(90, 255, 120);
+}
+
 void Collider::Fields(FieldList& fields) {
     fields.Optional("center", center);
     fields.Optional("isTrigger", trigger);

@@ -36,6 +36,8 @@ protected:
     void OnDisable() override;
     /// Tells the simulation that the shape changed.
     void Reshape();
+    /// What its gizmo is drawn in: one colour for triggers, another for solid shapes.
+    Color GizmoColor() const;
 
 private:
     friend class PhysicsWorld;

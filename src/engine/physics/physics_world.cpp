@@ -209,7 +209,10 @@ void Integrate(PhysicsState& state, RigidBody& body, float seconds) {
     Transform& transform = body.GetTransform();
     const Vec3 move = body.Velocity() * seconds;
     if (IsFinite(move) && move != Vec3(0)) {
-        transform.SetPosition(transform.Position() + move * SweptFraction(state, body, move));
+        const float fraction = SweptFraction(state, body, move);
+        // A sweep stops short of what it meets; closing the gap lets this step's contacts find the touch.
+        const Vec3 close = fraction < 1 ? glm::normalize(move) * Physics::ContactOffset : Vec3(0);
+        transform.SetPosition(transform.Position() + move * fraction + close);
     }
     const Vec3 spin = body.AngularVelocity();
     const float degrees = glm::length(spin) * seconds;

@@ -2,6 +2,7 @@
 
 #include "engine/content/content_types.h"
 #include "engine/content/fields.h"
+#include "engine/render/gizmos.h"
 #include "engine/scene/transform.h"
 
 namespace engine {
@@ -11,6 +12,10 @@ CONTENT_TYPE(SphereCollider);
 void SphereCollider::Fields(FieldList& fields) {
     Collider::Fields(fields);
     fields.Optional("radius", radius, AtLeast(0));
+}
+
+void SphereCollider::OnDrawGizmos() {
+    Gizmos::WireSphere(GetTransform().ToWorld(Center()), WorldRadius(), GizmoColor());
 }
 
 void SphereCollider::SetRadius(float value) {

@@ -18,6 +18,8 @@ public:
     Bounds WorldBounds() const override;
 
 private:
+    void OnDrawGizmos() override;
+
     float radius = 0.5f;  ///< Metres, before scaling.
 };
 

@@ -12,6 +12,7 @@ CONTENT_TYPE(Material);
 void Material::Fields(FieldList& fields) {
     fields.Optional("shader", shader);
     fields.Optional("color", color);
+    fields.Optional("blend", blend);
     fields.Optional("floats", floats);
     fields.Optional("colors", colors);
 }
@@ -24,6 +25,7 @@ std::unique_ptr<Material> Material::Clone() const {
     auto copy = std::make_unique<Material>();
     copy->shader = shader;
     copy->color = color;
+    copy->blend = blend;
     copy->floats = floats;
     copy->colors = colors;
     return copy;

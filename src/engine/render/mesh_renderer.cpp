@@ -15,6 +15,19 @@ void MeshRenderer::Fields(FieldList& fields) {
     fields.Optional("blendShapeWeights", weights);
 }
 
+int MeshRenderer::AnimatedBlendShape(std::string_view name) const {
+    if (!mesh || !name.starts_with(BlendShapePrefix)) return -1;
+    return mesh->BlendShapeIndex(name.substr(BlendShapePrefix.size()));
+}
+
+bool MeshRenderer::HasAnimatedFloat(std::string_view name) const {
+    return AnimatedBlendShape(name) >= 0;
+}
+
+void MeshRenderer::SetAnimatedFloat(std::string_view name, float value) {
+    SetBlendShapeWeight(AnimatedBlendShape(name), value);
+}
+
 void MeshRenderer::SetMesh(Ref<engine::Mesh> value) {
     mesh = value;
     ++blendVersion;
@@ -34,7 +47,10 @@ float MeshRenderer::BlendShapeWeight(int index) const {
 void MeshRenderer::SetBlendShapeWeight(int index, float weight) {
     if (index < 0 || (mesh && index >= mesh->BlendShapeCount())) return;
     if (static_cast<size_t>(index) >= weights.size()) weights.resize(index + 1, 0);
-    weights[index] = std::isnan(weight) ? 0 : weight;
+    weight = std::isnan(weight) ? 0 : weight;
+    // A clip sets its weights every frame; an unchanged one needs no new vertices.
+    if (weights[index] == weight) return;
+    weights[index] = weight;
     blended = std::ranges::any_of(weights, [](float each) { return each != 0; });
     ++blendVersion;
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/animation/animated_float.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/scene/component.h"
@@ -10,9 +11,17 @@
 namespace engine {
 
 /// Draws a mesh with a material at its object's pose, with the blend shapes at their weights.
-class MeshRenderer final : public Component {
+///
+/// A clip drives a blend shape's weight through a `Float` track named "blendShape." followed by the shape's name, as
+/// the mesh spells it: "blendShape.Swell" sets the weight of the shape "Swell", from 0 to 100.
+class MeshRenderer final : public Component, public AnimatedFloat {
 public:
+    static constexpr std::string_view BlendShapePrefix = "blendShape.";
+
     void Fields(FieldList& fields) override;
+
+    bool HasAnimatedFloat(std::string_view name) const override;
+    void SetAnimatedFloat(std::string_view name, float value) override;
 
     Ref<engine::Mesh> GetMesh() const { return mesh; }
     void SetMesh(Ref<engine::Mesh> value);
@@ -44,6 +53,8 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    /// The index of the blend shape that an animated float of that name drives; -1 for none.
+    int AnimatedBlendShape(std::string_view name) const;
 
     Ref<engine::Mesh> mesh;
     Ref<engine::Material> material;

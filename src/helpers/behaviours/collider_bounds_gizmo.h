@@ -2,7 +2,8 @@
 
 #include "engine/physics/collider.h"
 
-/// An aid for designers: finds the collider of its object when its content is checked, for outlining its bounds.
+/// An aid for designers: finds the collider of its object when its content is checked, and outlines its bounds in
+/// cyan where gizmos are drawn.
 class ColliderBoundsGizmo final : public engine::Component {
 public:
     void Fields(engine::FieldList& fields) override;
@@ -11,6 +12,8 @@ public:
     engine::Ref<engine::Collider> ObjCollider() const { return objCollider; }
 
 private:
+    void OnDrawGizmos() override;
+
     engine::Ref<engine::Collider> objCollider;
     bool isGet = false;  ///< Whether `objCollider` has been taken.
 };

@@ -69,10 +69,10 @@ public:
     static engine::MeshRenderer& DoBlendShape(engine::MeshRenderer& renderer, float endValue, float duration,
                                               engine::Ease ease);
 
-    /// The lines of a gizmo line `width` screen pixels wide: none for a width of 0, the line itself up to 1, and
-    /// beyond that one line per pixel begun, spread evenly across 0.99 of the width, square to the line as the main
-    /// camera sees it. Without a main camera, a wide line logs an error and has none. The engine has no gizmo
-    /// drawing yet, so the lines, in world space, are handed back to be drawn.
+    /// Draws a gizmo line `width` screen pixels wide, from an `OnDrawGizmos` hook, and returns its strokes in world
+    /// space: none for a width of 0, the line itself up to 1, and beyond that one stroke per pixel begun, spread
+    /// evenly across 0.99 of the width, square to the line as the main camera sees it. Without a main camera, a wide
+    /// line logs an error and draws nothing.
     static std::vector<std::pair<engine::Vec3, engine::Vec3>> DrawLine(engine::Vec3 from, engine::Vec3 to,
                                                                        float width = 0);
 
@@ -203,4 +203,6 @@ public:
 
 private:
     static int RemapInt(int value, int oldMin, int oldMax, int newMin, int newMax);
+    static std::vector<std::pair<engine::Vec3, engine::Vec3>> DrawLineStrokes(engine::Vec3 from, engine::Vec3 to,
+                                                                              float width);
 };

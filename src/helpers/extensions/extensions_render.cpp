@@ -1,5 +1,6 @@
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
+#include "engine/render/gizmos.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/tween/tween.h"
 #include "helpers/extensions/extensions.h"
@@ -51,6 +52,12 @@ engine::MeshRenderer& Extensions::DoBlendShape(engine::MeshRenderer& renderer, f
 }
 
 std::vector<std::pair<Vec3, Vec3>> Extensions::DrawLine(Vec3 from, Vec3 to, float width) {
+    std::vector<std::pair<Vec3, Vec3>> lines = DrawLineStrokes(from, to, width);
+    for (const auto& [start, end] : lines) engine::Gizmos::Line(start, end, engine::Color::White());
+    return lines;
+}
+
+std::vector<std::pair<Vec3, Vec3>> Extensions::DrawLineStrokes(Vec3 from, Vec3 to, float width) {
     const int count = engine::ToInt(std::ceil(width));
     if (count <= 0) return {};
     if (count == 1) return {{from, to}};

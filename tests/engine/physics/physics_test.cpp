@@ -145,8 +145,28 @@ TEST_F(PhysicsTest, AFastBodyIsSweptAndHitsAThinBox) {
     EXPECT_THAT(TakeContacts(), testing::Contains("Shot collision enter Plate"));
     EXPECT_LT(shot->GetTransform().Position().z, 5);
     const ContactPoint contact = LaunchState<ContactJournal>().lastContacts.at(0);
-    EXPECT_THAT(contact.point, IsNear(Vec3(0, 0, 4.975f)));
+    // The sweep brings the shot to within the contact offset of the plate, to be sure the two touch.
+    EXPECT_NEAR(contact.point.z, 4.975f, Physics::ContactOffset);
+    EXPECT_THAT(Vec2(contact.point), IsNear(Vec2(0)));
     EXPECT_THAT(contact.normal, IsNear(Vec3(0, 0, -1)));
+}
+
+TEST_F(PhysicsTest, AFastBodyHitsABallThatWalksOn) {
+    // A shot from a tower down at a walker, whose ball moves on a little before each step.
+    const Vec3 walk(-1.6f, 0, 1.8f), from(4, 6.4f, -1.5f);
+    const Ref<Object> target = SpawnMover({-1.6f, 0.95f, -1.6f});
+    target->RequireComponent<SphereCollider>()->SetRadius(0.65f);
+    const Ref<Object> shot = Spawn(R"({"name": "Shot", "layer": "Bullet", "components": {
+        "RigidBody": {"useGravity": false}, "SphereCollider": {"radius": 0.15}, "ContactProbe": {}}})");
+    shot->GetTransform().SetPosition(from);
+    shot->RequireComponent<RigidBody>()->SetVelocity(glm::normalize(target->GetTransform().Position() - from) * 120.f);
+
+    for (int step = 0; step < 20; ++step) {
+        target->GetTransform().SetPosition(target->GetTransform().Position() + walk * Clock::PhysicsStep);
+        Step();
+    }
+
+    EXPECT_THAT(TakeContacts(), testing::Contains("Shot collision enter Mover"));
 }
 
 TEST_F(PhysicsTest, ABodyMovedByItsTransformHitsAStaticCollider) {

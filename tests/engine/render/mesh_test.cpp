@@ -1,5 +1,6 @@
 #include "engine/render/mesh.h"
 
+#include "engine/animation/clip_player.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/quality_settings.h"
@@ -105,6 +106,36 @@ TEST_F(MeshTest, ContentBuildsTheMeshAndNamesABlendShapesMissingPart) {
     EXPECT_EQ(good->BlendShapeCount(), 1);
     EXPECT_THAT([] { Content::Load<Mesh>("bad.json"); },
                 testing::ThrowsMessage<ContentError>(testing::HasSubstr("names no part \"B\"")));
+}
+
+TEST_F(MeshTest, AClipsFloatTrackDrivesTheBlendShapeOfItsName) {
+    Content::AddFile("clips/puff.json", R"({"type": "AnimationClip", "tracks": [
+        {"path": "Body", "property": "Float", "name": "blendShape.Swell", "keys": [[0, 0], [1, 100]]},
+        {"path": "Body", "property": "Float", "name": "Swell", "keys": [[0, 50]]},
+        {"path": "Body", "property": "Float", "name": "blendShape.Shrink", "keys": [[0, 50]]}]})");
+    const Ref<Object> blob = Spawn(R"({"components": {"ClipPlayer": {"clips": ["clips/puff.json"]}},
+        "children": [{"name": "Body", "components": {"MeshRenderer": {"mesh": "models/blob.json"}}}]})");
+    const Ref<MeshRenderer> body = FindObject("Body")->RequireComponent<MeshRenderer>();
+    const int swell = body->GetMesh()->BlendShapeIndex("Swell");
+
+    EXPECT_TRUE(body->HasAnimatedFloat("blendShape.Swell"));
+    for (const char* other : {"Swell", "blendShape.Shrink", "blendShape.", "blendshape.Swell"}) {
+        EXPECT_FALSE(body->HasAnimatedFloat(other)) << other;
+    }
+    blob->RequireComponent<ClipPlayer>()->Play("puff");
+    Advance(0.5f);
+    EXPECT_NEAR(body->BlendShapeWeight(swell), 50, 2);
+    EXPECT_TRUE(body->IsBlended());
+    const uint32_t version = body->BlendVersion();
+    Advance(1);
+    EXPECT_EQ(body->BlendShapeWeight(swell), 100);
+    // Once the clip holds still, the vertices need not be blended again.
+    const uint32_t settled = body->BlendVersion();
+    EXPECT_GT(settled, version);
+    Advance(0.5f);
+    EXPECT_EQ(body->BlendVersion(), settled);
+    // The tracks that name no blend shape of the mesh were left out, with a warning each.
+    EXPECT_EQ(TakeLog(LogLevel::Warning).size(), 2u);
 }
 
 TEST_F(MeshTest, ARenderersOwnMaterialLeavesTheSharedOneAlone) {

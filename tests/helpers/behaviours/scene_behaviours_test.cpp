@@ -1,3 +1,4 @@
+#include "engine/render/gizmos.h"
 #include "helpers/behaviours/auto_destroy.h"
 #include "helpers/behaviours/billboard.h"
 #include "helpers/behaviours/camera_constant_width.h"
@@ -82,6 +83,19 @@ TEST_F(SceneBehavioursTest, ColliderBoundsGizmoTakesTheColliderWhenItsContentIsC
 
     const engine::Ref<engine::Object> taken = Spawn(R"({"components": {"ColliderBoundsGizmo": {"isGet": true}}})");
     EXPECT_FALSE(taken->GetComponent<ColliderBoundsGizmo>()->ObjCollider());
+}
+
+TEST_F(SceneBehavioursTest, ColliderBoundsGizmoOutlinesTheCollidersWorldBoundsInCyan) {
+    Spawn(R"({"position": [1, 0, 0], "scale": 2, "components": {"BoxCollider": {"size": [1, 2, 3]},
+              "ColliderBoundsGizmo": {}}})");
+    RunFrames();
+
+    const std::span<const engine::GizmoLine> lines = engine::Gizmos::Collect();
+    const auto outline = std::ranges::count_if(lines, [](const engine::GizmoLine& line) {
+        return line.color == engine::Color{0, 1, 1, 1} && std::abs(line.from.x - 1) <= 1 + 1e-4f &&
+               std::abs(line.from.z) <= 3 + 1e-4f;
+    });
+    EXPECT_EQ(outline, 12);
 }
 
 TEST_F(SceneBehavioursTest, CameraConstantWidthKeepsTheReferenceWidthOrItsOwnHeight) {
