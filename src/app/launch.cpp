@@ -1,5 +1,8 @@
 #include "app/launch.h"
 
+#include "app/scenes/scene_fader_controller.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
 #include "generated/build_settings.h"
 #include "publisher_sdk/corvask_config.h"
 #include "screens/kit/safe_area.h"
@@ -13,7 +16,20 @@ void BeforeFirstScene() {
     Varnel::Helpers::SafeArea::Refresh();
 }
 
-void AfterFirstScene() {}
+/// A test or gallery scene has no boot to lift the curtain, so it goes up once it has covered the screen, before the
+/// scene's first frame is drawn.
+engine::Routine UncoverSceneOutsideTheBuild() {
+    co_await engine::NextFrame();
+    if (const auto curtain = engine::FindComponent<Varnel::SceneFader::SceneFaderController>()) {
+        curtain->HideImmediately();
+    }
+}
+
+void AfterFirstScene() {
+    if (engine::Scenes::CurrentBuildIndex() == engine::Scenes::NoBuildIndex) {
+        engine::StartTask(engine::Lifetime::Forever(), UncoverSceneOutsideTheBuild());
+    }
+}
 
 }  // namespace
 

@@ -1,0 +1,42 @@
+#include "app/installers/application_installer.h"
+
+#include "app/input/input_system.h"
+#include "app/input/swipe_system.h"
+#include "app/progress/game_progress_controller.h"
+#include "app/progress/game_resources_controller.h"
+#include "app/saves/save_load_system_binary_file.h"
+#include "app/scenes/scene_fader_controller.h"
+#include "app/scenes/scene_loader.h"
+#include "app/states/application_state_machine.h"
+#include "app/states/application_states_factory.h"
+#include "battle/pause/pause_controller.h"
+#include "engine/content/fields.h"
+#include "screens/menu_ui.h"
+
+namespace Installers {
+
+CONTENT_TYPE(ApplicationInstaller);
+
+void ApplicationInstaller::Fields(engine::FieldList& fields) {
+    fields.Required("_menuUI", _menuUI);
+    fields.Required("_inputSystem", _inputSystem);
+    fields.Required("_swipeSystem", _swipeSystem);
+    fields.Required("sceneFaderController", sceneFaderController);
+    fields.Required("pauseController", pauseController);
+}
+
+void ApplicationInstaller::InstallBindings(engine::Container& container) {
+    container.Bind<ApplicationStatesFactory>();
+    container.BindInstance(pauseController);
+    container.Bind<ApplicationStateMachine>();
+    container.BindInstance(_menuUI).NonLazy();
+    container.BindInstance(_inputSystem);
+    container.BindInstance(_swipeSystem);
+    container.BindInstance(sceneFaderController);
+    container.Bind<SaveLoadSystem::ISaveLoadSystem, SaveLoadSystem::SaveLoadSystemBinaryFIle>().NonLazy();
+    container.Bind<GameResourcesController>().NonLazy();
+    container.Bind<GameProgressController>().NonLazy();
+    container.Bind<SceneLoader>().NonLazy();
+}
+
+}  // namespace Installers

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/scene/container.h"
+
+class InputSystem;
+class MenuUI;
+class PauseController;
+class SwipeSystem;
+
+namespace Varnel::SceneFader {
+class SceneFaderController;
+}
+
+namespace Installers {
+
+/// Binds the services that last the whole run, on the application object that every scene's container falls back on.
+class ApplicationInstaller final : public engine::Installer {
+public:
+    void Fields(engine::FieldList& fields) override;
+    void InstallBindings(engine::Container& container) override;
+    /// Kept for services that may one day be bound by hand; nothing calls it.
+    void InstallService() {}
+
+private:
+    // Objects of the application object, each bound from its instance.
+    engine::Ref<MenuUI> _menuUI;
+    engine::Ref<InputSystem> _inputSystem;
+    engine::Ref<SwipeSystem> _swipeSystem;
+    engine::Ref<Varnel::SceneFader::SceneFaderController> sceneFaderController;
+    engine::Ref<PauseController> pauseController;
+};
+
+}  // namespace Installers

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "app/states/state.h"
+#include "engine/core/ref.h"
+
+class MenuUI;
+
+/// Opens the win screen; each entry opens it again.
+class WinGameState final : public Varnel::StateMachine::IState {
+public:
+    explicit WinGameState(engine::Ref<MenuUI> menuUI) : _menuUI(menuUI) {}
+
+    void Enter() override;
+    void Exit() override {}
+
+private:
+    engine::Ref<MenuUI> _menuUI;
+};
