@@ -4,12 +4,13 @@
 
 void MenuUI::Fields(engine::FieldList& fields) {
     // "winUI", "loseUI", "levelUI", "coinsUI", "battleUI", "currencyControllerUI", "buffCardUI",
-    // "weaponUpgradeControllerUI", "settingsUI": these screens are not in the game yet.
+    // "weaponUpgradeControllerUI": these screens are not in the game yet.
     fields.Required("metaUI", metaUI);
+    fields.Required("settingsUI", settingsUI);
 }
 
 void MenuUI::Initialize() {
-    // Calls `Init` of the settings corner menu, once that menu is held here.
+    settingsUI->Init();
 }
 
 void MenuUI::ShowWinUI() {

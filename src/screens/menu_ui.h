@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "screens/map/meta_ui.h"
+#include "screens/settings/settings_ui.h"
 
 /// The hub of the screens that outlive the scenes, on the persistent UI. Scene objects reach those screens through it
 /// alone, by injection.
@@ -26,4 +27,5 @@ public:
 
 private:
     engine::Ref<::MetaUI> metaUI;
+    engine::Ref<Varnel::UI::SettingsUI> settingsUI;
 };

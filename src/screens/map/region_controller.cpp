@@ -7,6 +7,7 @@ void RegionController::Fields(engine::FieldList& fields) {
     fields.Required("regionTranform", regionTranform);
     fields.Required("meshRenderer", meshRenderer);
     fields.Required("targetPlanetRotation", targetPlanetRotation);
+    fields.Optional("levels", levels);
 }
 
 void RegionController::ShowRegionAnimation() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "battle/level/level_config.h"
 #include "engine/core/event.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/component.h"
@@ -17,6 +20,8 @@ public:
 
     /// The planet's Euler angles, in degrees, that bring this region into view.
     engine::Vec3 TargetPlanetRotation() const { return targetPlanetRotation; }
+    /// The region's level definitions; a mission plays the first.
+    const std::vector<engine::Ref<LevelConfig>>& Levels() const { return levels; }
 
     /// Grows the region a little and lets its rim glow pulse until `HideRegionAnimation`.
     void ShowRegionAnimation();
@@ -36,5 +41,6 @@ private:
     engine::Ref<engine::Transform> regionTranform;
     engine::Ref<engine::MeshRenderer> meshRenderer;
     engine::Vec3 targetPlanetRotation{0};
+    std::vector<engine::Ref<LevelConfig>> levels;
     engine::Tween regionPulse;
 };
