@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include "desktop/audio/audio_output.h"
+#include "desktop/render/svg_rasteriser.h"
 #include "engine/engine.h"
 #include "engine/input/pointer_input.h"
 #include "engine/input/text_input.h"
@@ -122,6 +123,7 @@ void GameWindow::Pace(double frameStart) {
 }
 
 void GameWindow::Run(engine::Engine& engine) {
+    engine::SpriteRasteriser::Install(std::make_unique<SvgRasteriser>());
     AudioOutput sound;
     double last = Now();
     while (HandleEvents(engine)) {

@@ -6,6 +6,7 @@
 
 #include "desktop/render/graphics_context.h"
 #include "desktop/render/renderer.h"
+#include "desktop/render/svg_rasteriser.h"
 
 namespace playtest {
 namespace {
@@ -15,6 +16,7 @@ public:
     explicit OffscreenShot(bool gizmos)
         : context(desktop::GraphicsContext::OpenHidden()), renderer(std::make_unique<desktop::Renderer>()) {
         renderer->SetDrawsGizmos(gizmos);
+        engine::SpriteRasteriser::Install(std::make_unique<desktop::SvgRasteriser>());
     }
 
     void Save(const std::filesystem::path& file, engine::Vec2i size) override { renderer->SaveScreenshot(file, size); }

@@ -24,6 +24,8 @@
 namespace engine {
 class MeshRenderer;
 class RectTransform;
+class Sprite;
+class Texture;
 enum class Ease;
 }  // namespace engine
 
@@ -75,6 +77,18 @@ public:
     /// line logs an error and draws nothing.
     static std::vector<std::pair<engine::Vec3, engine::Vec3>> DrawLine(engine::Vec3 from, engine::Vec3 to,
                                                                        float width = 0);
+
+    // Textures.
+
+    /// A new texture of the sprite's pixels at its own size in whole pixels (truncated); an empty one for a sprite
+    /// less than a pixel wide or high. It takes the program's sprite rasteriser, and throws `std::runtime_error` when
+    /// none is installed or the picture cannot be drawn.
+    static engine::Texture CreateReadableTexture(const engine::Sprite& sprite);
+    /// A new texture of that size, with linear filtering: the middle of the source, cut to the new proportions (its
+    /// full height when the source is the wider, else its full width; sizes truncated, and an odd pixel left over is
+    /// trimmed on the right or the top; a cut truncated to nothing takes the middle pixel), scaled to fit with point
+    /// sampling. An empty texture when a size is below 1 or the source is empty.
+    static engine::Texture MyResize(const engine::Texture& texture, int width, int height);
 
     // Colours and vectors.
 

@@ -41,6 +41,13 @@ struct TestCurtain {
 
 class CurtainTest : public EngineTest {
 protected:
+    /// The shipped map and battle bring the whole game with them; here the build's scenes load as empty stand-ins.
+    CurtainTest() {
+        for (const char* scene : {"scenes/map.json", "scenes/battle.json"}) {
+            engine::Content::AddFile(scene, R"({"children": []})");
+        }
+    }
+
     /// `components` go on the controller's object beside it; they may leave out the canvas group.
     TestCurtain SpawnTestCurtain(const std::string& components = R"("CanvasGroup": {},)");
     /// A copy of a shipped curtain template, kept across scene loads.
