@@ -7,7 +7,6 @@
 #include "battle/level/data_transfer.h"
 #include "battle/pause/pause_controller.h"
 #include "screens/map/meta_ui.h"
-#include "screens/map/mission_guard.h"
 #include "screens/menu_ui.h"
 
 namespace {
@@ -107,7 +106,9 @@ protected:
 };
 
 TEST_F(PlanetControllerTest, AFreshSaveShowsTheFirstMissionAndStepsNowhere) {
+    metaUI->Hide();
     StartMap(0);
+    EXPECT_TRUE(metaUI->GetTransform().Find("Content")->GetObject().IsActiveSelf()) << "the map shows its screens";
     EXPECT_EQ(Caption(), "Mission 1");
     Press("NextButton");
     Press("PreviousButton");
@@ -228,34 +229,6 @@ TEST_F(PlanetControllerTest, ThePressIsDroppedWhileTheCurtainIsUp) {
     EXPECT_TRUE(curtain.look->shows.empty());
     RunFrames(2);
     EXPECT_EQ(engine::Scenes::CurrentBuildIndex(), engine::Scenes::NoBuildIndex);
-}
-
-class MissionGuardTest : public PlanetControllerTest {
-protected:
-    /// A battle scene of its own, with the guard alone.
-    void StartBattle() {
-        engine::Content::AddFile("scenes/guarded_battle.json",
-                                 R"({ "children": [{ "name": "Guard", "components": { "MissionGuard": {} } }] })");
-        engine::Scenes::Load("guarded_battle");
-        RunFrames(3);
-    }
-};
-
-TEST_F(MissionGuardTest, ABattleThatStartsWithNoMissionOpensTheMapWithItsScreens) {
-    metaUI->Hide();
-    StartBattle();
-    EXPECT_EQ(engine::Scenes::CurrentBuildIndex(), 1);
-    EXPECT_TRUE(metaUI->GetTransform().Find("Content")->GetObject().IsActiveSelf());
-    EXPECT_EQ(Caption(), "Mission 1");
-    TakeLog(engine::LogLevel::Warning);
-}
-
-TEST_F(MissionGuardTest, ABattleWithAChosenMissionStays) {
-    engine::Content::AddFile("levels/guarded_level.json", R"({ "type": "LevelConfig" })");
-    DataTransfer::Instance()->LevelDataTransfer().SetSelectedLevel(
-        engine::Content::Load<LevelConfig>("levels/guarded_level.json"), 0);
-    StartBattle();
-    EXPECT_EQ(engine::Scenes::CurrentName(), "guarded_battle");
 }
 
 }  // namespace
