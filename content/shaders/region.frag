@@ -46,13 +46,14 @@ void main() {
     // A finished region takes on the fill colour, with a faint grid of claimed ground.
     vec2 cell = abs(fract(v_LocalPosition.xz * 2.5) - 0.5);
     float grid = smoothstep(0.42, 0.48, max(cell.x, cell.y));
-    vec3 claimed = mix(v_Color.rgb, _Fill_Color.rgb, 0.45) + _Fill_Color.rgb * grid * 0.35;
+    float shade = dot(v_Color.rgb, vec3(0.3, 0.59, 0.11));
+    vec3 claimed = mix(v_Color.rgb, _Fill_Color.rgb * (0.45 + 0.4 * shade), 0.55) + _Fill_Color.rgb * grid * 0.25;
     vec3 albedo = mix(v_Color.rgb, claimed, fill);
     vec3 color = Lit(albedo, normal, v_WorldPosition, v_ShadowPosition);
 
     vec3 toCamera = normalize(u_CameraPosition - v_WorldPosition);
     float rim = pow(1.0 - clamp(dot(normal, toCamera), 0.0, 1.0), max(_Fresnel_Power, 0.01));
     color += _Fresnel_Color.rgb * rim * _Fresnel_Strength * smoothstep(0.4, 0.9, v_Facing);
-    color += _Fill_Color.rgb * (fill * 0.12 + Front(distanceFromCentre) * 0.9);
+    color += _Fill_Color.rgb * Front(distanceFromCentre) * 0.9;
     o_Color = vec4(Fogged(color, v_WorldPosition), v_Color.a);
 }

@@ -5,7 +5,7 @@ namespace {
 
 class PlanetContentTest : public EngineTest {};
 
-TEST_F(PlanetContentTest, EachRegionFacesTheCameraWhenThePlanetTurnsToItAndStandsApartFromTheOthers) {
+TEST_F(PlanetContentTest, EachRegionHasOneLevelFacesTheCameraWhenThePlanetTurnsToItAndStandsApart) {
     const engine::Ref<engine::Object> scene = engine::Content::LoadTemplate("scenes/map.json");
     const engine::Ref<engine::Transform> planet = scene->GetTransform().Find("Planet");
     const engine::Ref<engine::Transform> camera = scene->GetTransform().Find("Camera");
@@ -19,6 +19,7 @@ TEST_F(PlanetContentTest, EachRegionFacesTheCameraWhenThePlanetTurnsToItAndStand
         const engine::Quat local = region->GetTransform().LocalRotation();
         const engine::Vec3 shown = engine::FromEuler(region->TargetPlanetRotation()) * local * engine::Up;
         EXPECT_GT(glm::dot(shown, toCamera), 0.99f) << region->GetObject().Name();
+        EXPECT_EQ(region->Levels().size(), 1u) << "one mission for each region";
         axes.push_back(local * engine::Up);
     }
     for (size_t a = 0; a < axes.size(); ++a) {
