@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/content/content.h"
 #include "engine/core/application.h"
 #include "engine/core/clock.h"
+#include "engine/scene/instantiate.h"
+#include "platform/local/placeholder_ad_card.h"
+#include "platform/local/placeholder_banner.h"
 
 namespace platform {
 
@@ -64,11 +68,13 @@ void PlaceholderAds::Show(AdFormat format, const std::string& adUnit, const std:
         // An interstitial pays as it appears; a rewarded card pays when it has been watched.
         if (format == AdFormat::Interstitial) EventsOf(format).OnRevenuePaid.Raise(adUnit, info);
     });
+    ShowCardLook();
 }
 
 void PlaceholderAds::Close() {
     if (!card) return;
     const Card closed = *std::exchange(card, std::nullopt);
+    if (cardLook) cardLook->GetObject().SetActive(false);
     EventsOf(closed.format).OnHidden.Raise(closed.adUnit, InfoOf(closed.format, closed.adUnit, closed.placement));
 }
 
@@ -108,6 +114,38 @@ void PlaceholderAds::Countdown() {
     rewarded.OnRevenuePaid.Raise(adUnit, info);
 }
 
+engine::Ref<PlaceholderAds> PlaceholderAds::Self() {
+    return {this, scope.GetLifetime()};
+}
+
+namespace {
+
+/// A copy of a look's template that lives across scene loads.
+template <class Look>
+engine::Ref<Look> MakeLook() {
+    const engine::Ref<engine::Object> copy = engine::Instantiate(engine::Content::LoadTemplate(Look::TemplatePath));
+    copy->KeepAcrossScenes();
+    return copy->template RequireComponent<Look>();
+}
+
+}  // namespace
+
+void PlaceholderAds::ShowCardLook() {
+    if (!cardLook) {
+        cardLook = MakeLook<PlaceholderAdCard>();
+        cardLook->Attach(Self());
+    }
+    cardLook->GetObject().SetActive(true);
+}
+
+void PlaceholderAds::ShowBannerLook() {
+    if (!bannerLook) {
+        bannerLook = MakeLook<PlaceholderBanner>();
+        bannerLook->Attach(Self());
+    }
+    bannerLook->GetObject().SetActive(true);
+}
+
 AdInfo PlaceholderAds::InfoOf(AdFormat format, const std::string& adUnit, const std::string& placement) const {
     AdInfo info{.networkName = "Placeholder",
                 .networkPlacement = "placeholder",
@@ -134,13 +172,17 @@ void PlaceholderAds::SetBannerBackground(const std::string& adUnit, engine::Colo
 void PlaceholderAds::ShowBanner(const std::string& adUnit) {
     if (!bannerCreated || adUnit != bannerUnit) return;
     bannerVisible = true;
-    if (std::exchange(bannerPaid, true)) return;
     // One paid impression for each banner that is created and shown.
-    Later([this, adUnit] { banner.OnRevenuePaid.Raise(adUnit, InfoOf(AdFormat::Banner, adUnit, "")); });
+    if (!std::exchange(bannerPaid, true)) {
+        Later([this, adUnit] { banner.OnRevenuePaid.Raise(adUnit, InfoOf(AdFormat::Banner, adUnit, "")); });
+    }
+    ShowBannerLook();
 }
 
 void PlaceholderAds::HideBanner(const std::string& adUnit) {
-    if (adUnit == bannerUnit) bannerVisible = false;
+    if (adUnit != bannerUnit) return;
+    bannerVisible = false;
+    if (bannerLook) bannerLook->GetObject().SetActive(false);
 }
 
 void PlaceholderAds::StopBannerRefresh(const std::string& adUnit) {

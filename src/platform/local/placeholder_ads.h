@@ -5,15 +5,20 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/ref.h"
 #include "platform/ad_mediation.h"
 
 namespace platform {
 
+class PlaceholderAdCard;
+class PlaceholderBanner;
+
 /// Advertisements that need no network, plainly labelled as placeholders. Every ad unit fills a frame after it is
 /// loaded. A shown advertisement is a full-screen card with a countdown in real time: a rewarded card grants its
 /// reward when the countdown ends, and the player may close any card at any moment, early ones without reward. The
-/// banner is a strip at the bottom. This class holds the logic; whoever draws the card reads `ShownCard` and calls
-/// `Close` from its close button. Tests steer it through its public fields.
+/// banner is a strip at the bottom. This class holds the logic, and makes the looks of the card and the banner the
+/// first time each is shown; they read `ShownCard` and the banner's state, and the card calls `Close` from its close
+/// button. Tests steer it through its public fields.
 class PlaceholderAds final : public AdMediation {
 public:
     struct Card {
@@ -83,6 +88,9 @@ private:
     void Countdown();
     AdInfo InfoOf(AdFormat format, const std::string& adUnit, const std::string& placement) const;
     void Later(engine::Action action);
+    engine::Ref<PlaceholderAds> Self();
+    void ShowCardLook();
+    void ShowBannerLook();
 
     bool initialized = false;
     std::vector<PendingLoad> pendingLoads;
@@ -93,6 +101,8 @@ private:
     bool bannerVisible = false;
     bool bannerPaid = false;
     engine::Color bannerBackground = engine::Color::Clear();
+    engine::Ref<PlaceholderAdCard> cardLook;
+    engine::Ref<PlaceholderBanner> bannerLook;
     engine::LifetimeScope scope;
 };
 

@@ -1,6 +1,7 @@
 #include "screens/kit/safe_area.h"
 
 #include "engine/core/launch_state.h"
+#include "platform/local/banner_height.h"
 
 namespace Varnel::Helpers {
 
@@ -37,13 +38,7 @@ void SafeArea::CalculateSafeArea(engine::Rect safeArea) {
 }
 
 int SafeArea::CalculateBannerHeight() {
-    const engine::Screen& screen = engine::App().screen;
-    const int density = engine::RoundToInt(screen.dpi / 160.f);
-    const int height = screen.height;
-    if (height <= 400 * density) return 32 * density;
-    if (height <= 720 * density) return 64 * density;
-    if (height <= 896 * density) return 72 * density;
-    return 96 * density;
+    return platform::BannerHeight(engine::App().screen);
 }
 
 }  // namespace Varnel::Helpers
