@@ -2,13 +2,15 @@
 
 #include "engine/content/fields.h"
 
-void MenuUI::Fields(engine::FieldList& /*fields*/) {
-    // "winUI", "loseUI", "levelUI", "coinsUI", "metaUI", "battleUI", "currencyControllerUI", "buffCardUI",
-    // "weaponUpgradeControllerUI", "settingsUI": none of these screens is in the game yet.
+void MenuUI::Fields(engine::FieldList& fields) {
+    // "winUI", "loseUI", "levelUI", "coinsUI", "battleUI", "currencyControllerUI", "buffCardUI",
+    // "weaponUpgradeControllerUI": these screens are not in the game yet.
+    fields.Required("metaUI", metaUI);
+    fields.Required("settingsUI", settingsUI);
 }
 
 void MenuUI::Initialize() {
-    // Calls `Init` of the settings corner menu, once that menu is held here.
+    settingsUI->Init();
 }
 
 void MenuUI::ShowWinUI() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "screens/map/meta_ui.h"
+#include "screens/settings/settings_ui.h"
 
 /// The hub of the screens that outlive the scenes, on the persistent UI. Scene objects reach those screens through it
 /// alone, by injection.
@@ -20,4 +22,10 @@ public:
     void ShowWinUI();
     /// Shows the lose screen, for the battle's lose state.
     void ShowLoseUI();
+
+    engine::Ref<::MetaUI> MetaUI() const { return metaUI; }
+
+private:
+    engine::Ref<::MetaUI> metaUI;
+    engine::Ref<Varnel::UI::SettingsUI> settingsUI;
 };

@@ -50,25 +50,25 @@ TEST_F(SceneLoaderTest, ALoadBehindARaisedCurtainStartsAtOnceAndUncoversAfterThe
 TEST_F(SceneLoaderTest, AnUncoveredScreenIsCoveredBeforeTheLoadStarts) {
     curtain.controller->HideImmediately();
 
-    const engine::RoutineHandle load = StartLoad(1);
+    const engine::RoutineHandle load = StartLoad(2);
     RunFrames(5);
 
     EXPECT_TRUE(events.empty());
     ASSERT_EQ(curtain.look->shows.size(), 1u);
     curtain.look->FinishShow();
     ASSERT_TRUE(AdvanceUntil([&] { return !load.IsRunning(); }, 1));
-    EXPECT_EQ(events, (std::vector<std::string>{"start, covered", "loaded 1 as 1"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"start, covered", "loaded 2 as 2"}));
 }
 
 TEST_F(SceneLoaderTest, ScenesLoadedOtherwiseLeaveCurrentSceneAsItWas) {
-    const engine::RoutineHandle load = StartLoad(1);
+    const engine::RoutineHandle load = StartLoad(2);
     ASSERT_TRUE(AdvanceUntil([&] { return !load.IsRunning(); }, 1));
 
-    engine::Scenes::Load(2);
+    engine::Scenes::Load("render_test");
     RunFrames(2);
 
-    EXPECT_EQ(engine::Scenes::CurrentBuildIndex(), 2);
-    EXPECT_EQ(loader->CurrentScene(), 1);
+    EXPECT_EQ(engine::Scenes::CurrentName(), "render_test");
+    EXPECT_EQ(loader->CurrentScene(), 2);
     EXPECT_EQ(events.size(), 2u);
 }
 

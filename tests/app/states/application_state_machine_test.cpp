@@ -13,19 +13,19 @@ using testing::SizeIs;
 class ApplicationStateMachineTest : public ShellTest {};
 
 TEST_F(ApplicationStateMachineTest, TheBootOpensTheSavedLevelThroughTheLoadingState) {
-    saves->Data()->Progress.Level = 1;
+    saves->Data()->Progress.Level = 2;
     progress->Initialize();
 
     machine->Enter<StartupApplicationState>();
 
     EXPECT_TRUE(IsIn<LoadingSceneApplicationState>());
     ASSERT_TRUE(AdvanceUntil([&] { return IsIn<GameApplicationState>(); }));
-    EXPECT_EQ(engine::Scenes::CurrentBuildIndex(), 1);
+    EXPECT_EQ(engine::Scenes::CurrentBuildIndex(), 2);
 
     // Opening the current level again saves it, tells, and loads its scene once more.
     progress->ToCurrentLevel();
     EXPECT_TRUE(IsIn<LoadingSceneApplicationState>());
-    EXPECT_EQ(SavedGame().Progress.Level, 1);
+    EXPECT_EQ(SavedGame().Progress.Level, 2);
     ASSERT_TRUE(AdvanceUntil([&] { return IsIn<GameApplicationState>(); }));
 }
 

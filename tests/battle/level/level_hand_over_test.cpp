@@ -55,7 +55,7 @@ TEST_F(LevelHandOverTest, TheHandOverOutlivesASceneLoadWithAFreshRecord) {
     EXPECT_FALSE(transfer->LevelDataTransfer().CompleteLevel());
 
     transfer->LevelDataTransfer().SetSelectedLevel({}, 2);
-    engine::Scenes::Load("map");
+    engine::Scenes::Load("render_test");
     RunFrames(2);
 
     ASSERT_TRUE(transfer);

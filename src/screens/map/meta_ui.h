@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/event.h"
+#include "engine/scene/component.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "screens/map/level_controller_ui.h"
+
+/// The map screens on the persistent UI: the mission caption, the previous and next strip, and the battle, missions
+/// and upgrades buttons. The map scene reaches it through the screen hub.
+class MetaUI final : public engine::Component {
+public:
+    void Fields(engine::FieldList& fields) override;
+
+    engine::Ref<::LevelControllerUI> LevelControllerUI() const { return levelControllerUI; }
+
+    void Show();
+    void Hide();
+    /// "Mission {0}" with the number given.
+    void SetMissionText(int level);
+
+    /// Raised by the battle button.
+    engine::Event<> OnBattlePress;
+
+private:
+    void OnStart() override;
+    void BattlePress();
+
+    engine::Ref<engine::Button> battleButton;
+    engine::Ref<::LevelControllerUI> levelControllerUI;
+    engine::Ref<engine::Text> missionText;
+    engine::Ref<engine::Transform> content;
+    engine::Ref<engine::Button> missionButton;
+    engine::Ref<engine::Button> upgradeButton;
+    engine::Ref<engine::Transform> weaponUpgradeGroup;
+};
