@@ -1,5 +1,11 @@
 #include "app/launch.h"
+#include "app/saves/i_save_load_system.h"
 #include "app/scenes/scene_fader_controller.h"
+#include "engine/audio/mixer.h"
+#include "engine/input/pointer_input.h"
+#include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
+#include "engine/ui/event_system.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -11,6 +17,33 @@ class GameLaunchTest : public EngineTest {
 protected:
     static engine::Ref<Varnel::SceneFader::SceneFaderController> Curtain() {
         return engine::FindComponent<Varnel::SceneFader::SceneFaderController>();
+    }
+
+    /// Boots and waits until the map is up and its battle button can be tapped.
+    void BootToTheMap() {
+        LaunchGame(*launch);
+        ASSERT_TRUE(AdvanceUntil([] {
+            const engine::Ref<engine::Object> button = engine::FindObject("BattleButton");
+            return button && engine::EventSystem::CanTap(*button);
+        }));
+    }
+
+    /// Taps a control by name, as a finger would, and fails when something else would take the touch.
+    void Tap(std::string_view name) {
+        const engine::Ref<engine::Object> object = engine::FindObject(name);
+        ASSERT_TRUE(object && engine::EventSystem::CanTap(*object)) << name;
+        const engine::Vec2 centre = engine::EventSystem::ScreenCenter(*object);
+        engine::PointerInput::Post(engine::PointerInput::Phase::Down, centre);
+        RunFrames();
+        engine::PointerInput::Post(engine::PointerInput::Phase::Up, centre);
+        RunFrames();
+    }
+
+    static bool SoundEnabled() {
+        return engine::Scenes::CurrentContainer()
+            .Resolve<SaveLoadSystem::ISaveLoadSystem>()
+            ->SettingsData()
+            ->SoundEnabled;
     }
 };
 
@@ -28,6 +61,33 @@ TEST_F(GameLaunchTest, ABattleWithNoMissionChosenGoesBackToTheMap) {
 
     EXPECT_TRUE(AdvanceUntil([] { return Scenes::CurrentName() == "map"; }, 1));
     EXPECT_THAT(TakeLog(engine::LogLevel::Warning), testing::Contains(testing::HasSubstr("no mission chosen")));
+}
+
+TEST_F(GameLaunchTest, TheSoundSwitchTappedOffOnTheMapIsOffAtTheNextLaunch) {
+    BootToTheMap();
+    Tap("SettingsButton");
+    Advance(0.5f);
+    Tap("SoundButton");
+    EXPECT_FALSE(SoundEnabled());
+
+    Relaunch();
+    BootToTheMap();
+
+    EXPECT_FALSE(SoundEnabled());
+    EXPECT_EQ(engine::Mixer::MasterVolume(), 0);
+}
+
+TEST_F(GameLaunchTest, ADamagedGameSaveIsMovedAsideAndTheGameOpensOnAFreshRecord) {
+    // A second start, so that the saves are not cleared as those of an earlier installation.
+    engine::Preferences::SetInt("SessionNumber", 1);
+    ASSERT_TRUE(engine::Files::Write(engine::Files::InDataFolder("GameSave.dat"), "not a save at all"));
+    Relaunch();
+
+    BootToTheMap();
+
+    EXPECT_TRUE(engine::Files::Exists(engine::Files::InDataFolder("BackupSave.dat")));
+    EXPECT_THAT(TakeLog(engine::LogLevel::Error), testing::Contains(testing::HasSubstr("Cannot deserialize ")));
+    EXPECT_EQ(engine::Scenes::CurrentContainer().Resolve<SaveLoadSystem::ISaveLoadSystem>()->Data()->Progress.Level, 1);
 }
 
 }  // namespace
