@@ -6,6 +6,7 @@
 #include "generated/build_settings.h"
 #include "publisher_sdk/corvask_config.h"
 #include "screens/kit/safe_area.h"
+#include "screens/menu_ui.h"
 
 namespace {
 
@@ -25,10 +26,14 @@ engine::Routine UncoverSceneOutsideTheBuild() {
     }
 }
 
+/// A test or gallery scene shows itself alone: the game's own screens stay out of its way.
+void ClearTheWayForSceneOutsideTheBuild() {
+    if (const auto menu = engine::FindComponent<MenuUI>()) menu->GetObject().SetActive(false);
+    engine::StartTask(engine::Lifetime::Forever(), UncoverSceneOutsideTheBuild());
+}
+
 void AfterFirstScene() {
-    if (engine::Scenes::CurrentBuildIndex() == engine::Scenes::NoBuildIndex) {
-        engine::StartTask(engine::Lifetime::Forever(), UncoverSceneOutsideTheBuild());
-    }
+    if (engine::Scenes::CurrentBuildIndex() == engine::Scenes::NoBuildIndex) ClearTheWayForSceneOutsideTheBuild();
 }
 
 }  // namespace
