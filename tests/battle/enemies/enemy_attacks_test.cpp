@@ -1,0 +1,72 @@
+#include "battle/enemies/acid_bullet.h"
+#include "battle/enemies/enemy_attack_controller.h"
+#include "battle/enemies/enemy_target_point_generator.h"
+#include "battle/stats/enemy_stats_manager.h"
+#include "battle_field.h"
+#include "engine/animation/animator.h"
+#include "engine/navigation/nav_mesh_agent.h"
+
+namespace {
+
+using engine::Ref;
+using engine::Vec3;
+
+class EnemyAttacksTest : public BattleField {};
+
+TEST_F(EnemyAttacksTest, AMeleeEnemyWalksToTheWallAndHitsWithItsBaseDamage) {
+    const Ref<EnemyController> enemy = SpawnEnemy("warrior", {0, 0, 12});
+    RunFrames(1);
+    enemy->WeaponStats()->BaseStats().at(StatType::Damage) = 12.7f;
+    enemy->WeaponStats()->CurrentStats().at(StatType::Damage) = 50;
+
+    ASSERT_TRUE(AdvanceUntil([&] { return wall->WallHealth() < 1000; }, 15));
+
+    EXPECT_EQ(wall->WallHealth(), 988);
+    EXPECT_TRUE(enemy->Agent()->IsStopped());
+    EXPECT_TRUE(enemy->Animator()->GetBool("Attack"));
+    EXPECT_TRUE(AdvanceUntil([&] { return wall->WallHealth() == 976; }, 3)) << "one hit per attack animation";
+}
+
+TEST_F(EnemyAttacksTest, MeleeHitsStopWithDeathAndOnAWallAtZero) {
+    const Ref<EnemyController> enemy = SpawnEnemy("warrior", {0, 0, 12});
+    ASSERT_TRUE(AdvanceUntil([&] { return wall->WallHealth() < 1000; }, 15));
+    enemy->Kill();
+    const float left = wall->WallHealth();
+    Advance(3);
+    EXPECT_EQ(wall->WallHealth(), left);
+
+    const Ref<EnemyController> second = SpawnEnemy("warrior", {2, 0, 12});
+    wall->TakeDamage(2000, Vec3(0));
+    Advance(8);
+    EXPECT_EQ(wall->WallHealth(), 0);
+    EXPECT_TRUE(second->Animator()->GetBool("Attack"));
+}
+
+TEST_F(EnemyAttacksTest, ABomberSwellsThenBlowsUpWithItsCurrentDamage) {
+    const Ref<EnemyController> bomber = SpawnEnemy("bomber", {0, 0, 12});
+    RunFrames(1);
+    bomber->WeaponStats()->CurrentStats().at(StatType::Damage) = 75.9f;
+
+    ASSERT_TRUE(AdvanceUntil([&] { return bomber->Animator()->GetBool("Attack"); }, 15));
+    EXPECT_TRUE(bomber->GetObject().IsActive());
+    ASSERT_TRUE(AdvanceUntil([&] { return !bomber->GetObject().IsActive(); }, 3));
+
+    EXPECT_EQ(wall->WallHealth(), 1000 - 75);
+    EXPECT_TRUE(bomber->IsDead());
+}
+
+TEST_F(EnemyAttacksTest, ASpitterStopsAtRangeAndLobsAcidAtTheMiddleSlot) {
+    const Ref<EnemyController> spitter = SpawnEnemy("spitter", {-3, 0, 16});
+    RunFrames(1);
+    spitter->WeaponStats()->CurrentStats().at(StatType::Damage) = 9.5f;
+
+    ASSERT_TRUE(AdvanceUntil([&] { return spitter->Agent()->IsStopped(); }, 15));
+    EXPECT_GT(spitter->GetTransform().Position().z, 3) << "it stops well short of the wall";
+    ASSERT_TRUE(AdvanceUntil([&] { return wall->WallHealth() < 1000; }, 6));
+
+    EXPECT_EQ(wall->WallHealth(), 991);
+    const Vec3 middle = engine::FindComponent<EnemyTargetPointGenerator>()->TargetPoints()[2];
+    EXPECT_THAT(middle, IsNear(Vec3(1, 0, 0)));
+}
+
+}  // namespace
