@@ -8,7 +8,7 @@
 #include "engine/core/launch_state.h"
 #include "engine/core/log.h"
 #include "engine/storage/json_record.h"
-#include "publisher_sdk/corvask_manager.h"
+#include "publisher_sdk/core/corvask_manager.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "battle/stats/corvask_config_helper.h"
 
-#include "publisher_sdk/corvask_manager.h"
+#include "publisher_sdk/core/corvask_manager.h"
 #include "support/engine_test.h"
 
 namespace {

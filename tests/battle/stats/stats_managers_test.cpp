@@ -9,7 +9,7 @@
 #include "battle/stats/weapon_stats_manager.h"
 #include "engine/content/content_types.h"
 #include "engine/scene/container.h"
-#include "publisher_sdk/corvask_manager.h"
+#include "publisher_sdk/core/corvask_manager.h"
 #include "support/engine_test.h"
 
 namespace {
