@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/scenes/fader_square_grid_animation.h"
+#include "app/scenes/faders/fader_square_grid_animation.h"
 
 namespace Varnel::SceneFader {
 

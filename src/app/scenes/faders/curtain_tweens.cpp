@@ -1,4 +1,4 @@
-#include "app/scenes/curtain_tweens.h"
+#include "app/scenes/faders/curtain_tweens.h"
 
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas_group.h"

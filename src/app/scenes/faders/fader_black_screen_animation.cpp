@@ -1,7 +1,7 @@
-#include "app/scenes/fader_black_screen_animation.h"
+#include "app/scenes/faders/fader_black_screen_animation.h"
 
-#include "app/scenes/curtain_tweens.h"
-#include "app/scenes/loading_caption.h"
+#include "app/scenes/faders/curtain_tweens.h"
+#include "app/scenes/faders/loading_caption.h"
 #include "engine/content/fields.h"
 #include "helpers/extensions/extensions.h"
 

@@ -1,6 +1,6 @@
-#include "app/scenes/fader_logos_scale_animation.h"
+#include "app/scenes/faders/fader_logos_scale_animation.h"
 
-#include "app/scenes/curtain_tweens.h"
+#include "app/scenes/faders/curtain_tweens.h"
 #include "engine/content/fields.h"
 #include "engine/tween/tweens.h"
 #include "helpers/extensions/extensions.h"

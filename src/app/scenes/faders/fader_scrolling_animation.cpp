@@ -1,7 +1,7 @@
-#include "app/scenes/fader_scrolling_animation.h"
+#include "app/scenes/faders/fader_scrolling_animation.h"
 
-#include "app/scenes/curtain_tweens.h"
-#include "app/scenes/loading_caption.h"
+#include "app/scenes/faders/curtain_tweens.h"
+#include "app/scenes/faders/loading_caption.h"
 #include "engine/content/fields.h"
 #include "engine/tween/tweens.h"
 #include "helpers/extensions/extensions.h"

@@ -1,4 +1,4 @@
-#include "app/scenes/fader_wave_square_animation.h"
+#include "app/scenes/faders/fader_wave_square_animation.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "app/scenes/fader_square_grid_animation.h"
+#include "app/scenes/faders/fader_square_grid_animation.h"
 
 #include <stdexcept>
 
-#include "app/scenes/curtain_tweens.h"
+#include "app/scenes/faders/curtain_tweens.h"
 #include "engine/content/fields.h"
 #include "engine/core/application.h"
 #include "engine/scene/instantiate.h"

@@ -1,4 +1,4 @@
-#include "app/scenes/loading_caption.h"
+#include "app/scenes/faders/loading_caption.h"
 
 #include <cmath>
 

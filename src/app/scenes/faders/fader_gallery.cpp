@@ -1,4 +1,4 @@
-#include "app/scenes/fader_gallery.h"
+#include "app/scenes/faders/fader_gallery.h"
 
 #include "engine/content/fields.h"
 #include "engine/core/format.h"

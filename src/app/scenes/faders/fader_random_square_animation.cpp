@@ -1,4 +1,4 @@
-#include "app/scenes/fader_random_square_animation.h"
+#include "app/scenes/faders/fader_random_square_animation.h"
 
 #include "engine/content/fields.h"
 #include "helpers/extensions/extensions.h"

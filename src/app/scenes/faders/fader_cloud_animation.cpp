@@ -1,6 +1,6 @@
-#include "app/scenes/fader_cloud_animation.h"
+#include "app/scenes/faders/fader_cloud_animation.h"
 
-#include "app/scenes/curtain_tweens.h"
+#include "app/scenes/faders/curtain_tweens.h"
 #include "engine/content/fields.h"
 #include "engine/ui/rect_transform.h"
 #include "helpers/extensions/extensions.h"

@@ -1,6 +1,6 @@
-#include "app/scenes/fader_up_to_down_animation.h"
+#include "app/scenes/faders/fader_up_to_down_animation.h"
 
-#include "app/scenes/curtain_tweens.h"
+#include "app/scenes/faders/curtain_tweens.h"
 #include "engine/content/fields.h"
 #include "helpers/extensions/extensions.h"
 
