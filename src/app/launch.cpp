@@ -4,7 +4,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "generated/build_settings.h"
-#include "publisher_sdk/corvask_config.h"
+#include "publisher_sdk/facade/corvask_config.h"
 #include "screens/kit/safe_area.h"
 #include "screens/menu_ui.h"
 

@@ -1,7 +1,7 @@
 #include "sdk_test.h"
 
 #include "platform/service.h"
-#include "publisher_sdk/corvask_manager.h"
+#include "publisher_sdk/core/corvask_manager.h"
 
 using namespace CorvaskSpace;
 

@@ -11,7 +11,7 @@
 #include "platform/local/organic_attribution.h"
 #include "platform/local/placeholder_ads.h"
 #include "platform/local/recorded_links.h"
-#include "publisher_sdk/sdk_web.h"
+#include "publisher_sdk/core/sdk_web.h"
 #include "support/engine_test.h"
 
 /// A device whose facts a test sets.

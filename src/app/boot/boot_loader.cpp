@@ -6,8 +6,8 @@
 #include "app/states/application_state_machine.h"
 #include "app/states/startup_application_state.h"
 #include "engine/core/application.h"
-#include "publisher_sdk/analytics_helper.h"
-#include "publisher_sdk/corvask.h"
+#include "publisher_sdk/facade/analytics_helper.h"
+#include "publisher_sdk/facade/corvask.h"
 #include "screens/menu_ui.h"
 
 BootLoader::BootLoader(engine::Ref<ApplicationStateMachine> applicationStateMachine,

@@ -7,7 +7,7 @@
 #include "engine/content/content_types.h"
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"
-#include "publisher_sdk/analytics_helper.h"
+#include "publisher_sdk/facade/analytics_helper.h"
 
 CONTENT_TYPE(EnemyProgressController);
 

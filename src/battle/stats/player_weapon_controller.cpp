@@ -1,0 +1,14 @@
+#include "battle/stats/player_weapon_controller.h"
+
+#include "battle/stats/weapon_stats_manager.h"
+#include "engine/content/content_types.h"
+
+CONTENT_TYPE(PlayerWeaponController);
+
+void PlayerWeaponController::Fields(engine::FieldList& fields) {
+    fields.Required("weaponStatsManager", weaponStatsManager);
+}
+
+void PlayerWeaponController::OnValidate() {
+    (void)RequireComponent<::WeaponStatsManager>();
+}
