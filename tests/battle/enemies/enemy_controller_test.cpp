@@ -10,7 +10,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/ui/text.h"
-#include "publisher_sdk/corvask_manager.h"
+#include "publisher_sdk/core/corvask_manager.h"
 
 namespace {
 
