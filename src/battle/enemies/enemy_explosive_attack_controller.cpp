@@ -7,6 +7,7 @@
 #include "engine/content/fields.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/tween/tween.h"
+#include "engine/tween/tweens.h"
 #include "helpers/extensions/extensions.h"
 
 CONTENT_TYPE(EnemyExplosiveAttackController);
@@ -35,6 +36,8 @@ void EnemyExplosiveAttackController::OnWallEnterAttackRange() {
 
 void EnemyExplosiveAttackController::OnWallExitAtackRange() {
     EnableMovementController();
+    // The swelling would otherwise go on beneath the deflating, which starts later and would lose to it.
+    engine::Tweens::Kill(*bodySkinnedMeshRenderer);
     Extensions::DoBlendShape(*bodySkinnedMeshRenderer, 0.f, blowUpDurationInSeconds, blowUpAnimationCurve);
     animator->SetBool("Attack", false);
 }

@@ -5,6 +5,7 @@
 #include "battle_field.h"
 #include "engine/animation/animator.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "engine/render/mesh_renderer.h"
 
 namespace {
 
@@ -53,6 +54,24 @@ TEST_F(EnemyAttacksTest, ABomberSwellsThenBlowsUpWithItsCurrentDamage) {
 
     EXPECT_EQ(wall->WallHealth(), 1000 - 75);
     EXPECT_TRUE(bomber->IsDead());
+}
+
+TEST_F(EnemyAttacksTest, ABomberPushedOutOfReachDeflatesAndWalksBackToBlowUp) {
+    const Ref<EnemyController> bomber = SpawnEnemy("bomber", {0, 0, 12});
+    const Ref<engine::MeshRenderer> body = bomber->GetTransform().Find("Body")->GetComponent<engine::MeshRenderer>();
+    ASSERT_TRUE(AdvanceUntil([&] { return bomber->Animator()->GetBool("Attack"); }, 15));
+    Advance(0.4f);
+
+    bomber->AddForce({0, 0, 1}, 600);
+    ASSERT_TRUE(AdvanceUntil([&] { return !bomber->Animator()->GetBool("Attack"); }, 1));
+    const float swollen = body->BlendShapeWeight(0);
+    EXPECT_GT(swollen, 0);
+    EXPECT_FALSE(bomber->Agent()->IsStopped()) << "it walks again";
+    Advance(0.2f);
+    EXPECT_LT(body->BlendShapeWeight(0), swollen);
+
+    ASSERT_TRUE(AdvanceUntil([&] { return !bomber->GetObject().IsActive(); }, 5));
+    EXPECT_EQ(wall->WallHealth(), 1000 - 60);
 }
 
 TEST_F(EnemyAttacksTest, ASpitterStopsAtRangeAndLobsAcidAtTheMiddleSlot) {

@@ -1,5 +1,6 @@
 #include "battle/enemies/enemy_controller.h"
 
+#include "battle/enemies/damage_numbers_animation.h"
 #include "battle/enemies/enemy_movement_controller.h"
 #include "battle/enemies/extentions.h"
 #include "battle/level/ui_provider.h"
@@ -9,6 +10,7 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/text.h"
 #include "publisher_sdk/core/corvask_manager.h"
 
@@ -136,6 +138,35 @@ TEST_F(EnemyControllerTest, AnEnemyWithoutADeathPoseLeavesParticlesAndGoes) {
 
     EXPECT_FALSE(bomber->GetObject().IsActive());
     EXPECT_TRUE(engine::FindComponent<engine::ParticleSystem>()) << "the death particles are out";
+}
+
+TEST_F(EnemyControllerTest, AHitFlashesTheModelForAMoment) {
+    const Ref<EnemyController> enemy = SpawnEnemy("warrior", {0, 0, 10});
+    RunFrames(1);
+    const Ref<engine::MeshRenderer> body = enemy->GetTransform().Find("Body")->GetComponent<engine::MeshRenderer>();
+    const Ref<engine::Material> own = body->GetMaterial();
+
+    enemy->TakeDamage(1, Vec3(0));
+    EXPECT_NE(body->GetMaterial(), own);
+    Advance(0.05f);
+    enemy->TakeDamage(1, Vec3(0));
+    // Each flash puts the materials back at its own end, so the first one ends both.
+    Advance(0.07f);
+    EXPECT_EQ(body->GetMaterial(), own);
+}
+
+TEST_F(EnemyControllerTest, TheWallsNumberRisesOnTheScreenAndGoes) {
+    const Ref<DamageNumbersAnimation> number =
+        Spawn(R"({"template": "templates/enemies/damage_number.json"})")->RequireComponent<DamageNumbersAnimation>();
+    const Ref<engine::Text> text = engine::FindComponent<engine::Text>();
+
+    number->StartAnimationUI(40.7f, {300, 500, 0});
+    EXPECT_EQ(text->GetText(), "-40");
+    Advance(0.19f);
+    EXPECT_NEAR(text->GetTransform().Parent()->Position().y, 535, 1);
+
+    Advance(0.1f);
+    EXPECT_FALSE(number) << "it destroys itself";
 }
 
 }  // namespace
