@@ -1,6 +1,5 @@
 #include "battle/enemies/acid_bullet.h"
 #include "battle/enemies/enemy_attack_controller.h"
-#include "battle/enemies/enemy_target_point_generator.h"
 #include "battle/stats/enemy_stats_manager.h"
 #include "battle_field.h"
 #include "engine/animation/animator.h"
@@ -84,8 +83,10 @@ TEST_F(EnemyAttacksTest, ASpitterStopsAtRangeAndLobsAcidAtTheMiddleSlot) {
     ASSERT_TRUE(AdvanceUntil([&] { return wall->WallHealth() < 1000; }, 6));
 
     EXPECT_EQ(wall->WallHealth(), 991);
-    const Vec3 middle = engine::FindComponent<EnemyTargetPointGenerator>()->TargetPoints()[2];
-    EXPECT_THAT(middle, IsNear(Vec3(1, 0, 0)));
+    // Of the four slots at x = -3, -1, 1 and 3 the blob makes for the upper middle one.
+    const Ref<AcidBullet> blob = engine::FindComponent<AcidBullet>();
+    ASSERT_TRUE(blob);
+    EXPECT_NEAR(blob->GetTransform().Position().x, 1, 0.5f);
 }
 
 }  // namespace
