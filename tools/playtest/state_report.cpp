@@ -3,7 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/saves/i_save_load_system.h"
+#include "battle/enemies/wall.h"
 #include "battle/pause/pause_controller.h"
+#include "battle/waves/enemy_progress_controller.h"
 #include "engine/core/clock.h"
 #include "engine/scene/routine_runner.h"
 #include "engine/scene/scenes.h"
@@ -49,9 +51,11 @@ std::string StateReport() {
     const auto pause = Service<PauseController>();
     state["paused"] = pause ? nlohmann::ordered_json(pause->IsPause()) : nullptr;
     AddProgress(state);
-    // The battle's own figures come with the battle.
-    state["wallHealth"] = nullptr;
-    state["enemies"] = nullptr;
+    // The running battle's figures; null outside a battle.
+    const engine::Ref<Wall> wall = engine::FindComponent<Wall>();
+    state["wallHealth"] = wall ? nlohmann::ordered_json(wall->WallHealth()) : nullptr;
+    const engine::Ref<EnemyProgressController> runner = engine::FindComponent<EnemyProgressController>();
+    state["enemies"] = runner ? nlohmann::ordered_json(runner->SpawnedEnemies().size()) : nullptr;
     state["objects"] = engine::GetWorld().ObjectCount();
     state["routines"] = engine::LaunchState<engine::RoutineRunner>().RunningCount();
     state["tweens"] = engine::Tweens::ActiveCount();
