@@ -41,7 +41,8 @@ void EnemyProgressController::Inject(engine::Container& container) {
 }
 
 void EnemyProgressController::OnCreate() {
-    enemyFactory = RequireComponent<EnemyFactory>();
+    // A runner that never spawns, as in tests of the level start alone, may go without one.
+    enemyFactory = GetComponent<EnemyFactory>();
 }
 
 void EnemyProgressController::OnStart() {
