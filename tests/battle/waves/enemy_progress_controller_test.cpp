@@ -220,4 +220,28 @@ TEST_F(EnemyProgressTest, DeathsBeforeTheLastWaveStartsDoNotWin) {
     EXPECT_EQ(wins.size(), 1u);
 }
 
+TEST_F(EnemyProgressTest, TheFactoryMakesTheTemplateOfATypeAndTierAndNothingForAMissingRow) {
+    engine::Content::AddFile("battle/factory_test.json", R"({"type": "EnemyFactoryConfig", "enemies": [
+        {"enemyType": "Warrior", "tiers": [{"enemyTier": "TYPE_2", "enemyTierPrefab": "templates/enemies/spitter.json"},
+                                           {"enemyTier": "TYPE_2", "enemyTierPrefab": "templates/enemies/warrior.json"}]},
+        {"enemyType": "Warrior", "tiers": [{"enemyTierPrefab": "templates/enemies/warrior.json"}]}]})");
+    const Ref<EnemyFactory> factory =
+        Spawn(R"({"components": {"EnemyFactory": {"enemyFactoryConfig": "battle/factory_test.json"}}})")
+            ->RequireComponent<EnemyFactory>();
+    const Ref<engine::Object> parent = Spawn(R"({"name": "Parent", "position": [2, 0, 0]})");
+
+    const Ref<EnemyController> made = factory->CreateEnemy(EnemyType::Warrior, EnemyTier::TYPE_2, Vec3(1, 0, 20),
+                                                           engine::FromEuler({0, 180, 0}), parent->GetTransform());
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->EnemyTier(), EnemyTier::TYPE_2) << "the first row of the tier, the spitter, wins";
+    EXPECT_EQ(made->GetTransform().Parent(), Ref<engine::Transform>(parent->GetTransform()));
+    EXPECT_THAT(made->GetTransform().Position(), IsNear(Vec3(1, 0, 20)));
+    EXPECT_LT(made->GetTransform().Forward().z, -0.9f);
+    RunFrames(2);  // It takes its services from the scene, and walks.
+
+    EXPECT_FALSE(factory->CreateEnemy(EnemyType::Warrior, EnemyTier::TYPE_1, Vec3(0), engine::NoRotation, {}))
+        << "only the first row of a type is looked in";
+    EXPECT_FALSE(factory->GetEnemyPrefab({.enemyType = EnemyType::Explosive}));
+}
+
 }  // namespace
