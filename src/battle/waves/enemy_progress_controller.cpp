@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"
 #include "publisher_sdk/facade/analytics_helper.h"
+#include "screens/menu_ui.h"
 
 CONTENT_TYPE(EnemyProgressController);
 
@@ -18,6 +19,7 @@ constexpr int MapScene = 1;
 }  // namespace
 
 void EnemyProgressController::Inject(engine::Container& container) {
+    menuUI = container.Resolve<MenuUI>();
     sceneFaderController = container.Resolve<Varnel::SceneFader::SceneFaderController>();
     pauseController = container.Resolve<PauseController>();
     saveLoadSystem = container.Resolve<SaveLoadSystem::ISaveLoadSystem>();
@@ -41,5 +43,10 @@ void EnemyProgressController::SetNewLevel() {
     }
     levelConfig = transfer->LevelDataTransfer().SelectedLevel();
     currentLevel = transfer->LevelDataTransfer().Level();
+    HeaderUI& header = *menuUI->BattleUI()->HeaderUI();
+    header.SetLevel(currentLevel);
+    header.SetWave(currentWave);
+    header.WeaponReloadUI()->SetDefaultParams();
+    header.XpController()->SerDefaultParams();
     AnalyticsHelper::StartLevel(currentLevel + 1);
 }

@@ -4,6 +4,7 @@
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
 
+class MenuUI;
 class PauseController;
 
 namespace SaveLoadSystem {
@@ -29,6 +30,7 @@ public:
 private:
     void OnStart() override;
 
+    engine::Ref<MenuUI> menuUI;
     engine::Ref<Varnel::SceneFader::SceneFaderController> sceneFaderController;
     engine::Ref<PauseController> pauseController;
     engine::Ref<SaveLoadSystem::ISaveLoadSystem> saveLoadSystem;

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+/// Floats the wall's damage over its health bar, one new copy of the number's template for each hit.
+class DamageNumberUI final : public engine::Component {
+public:
+    void Fields(engine::FieldList& fields) override;
+
+    /// A copy of the template under this object, at its centre, shown with the damage.
+    void SpawnDamageNumber(float damage);
+
+private:
+    engine::Ref<engine::Object> damageNumbersPrefab;
+};

@@ -1,0 +1,61 @@
+#include "battle/hud/battle_ui.h"
+
+#include "support/engine_test.h"
+
+namespace {
+
+/// The shipped HUD on a canvas, as the persistent UI holds it.
+class BattleUITest : public EngineTest {
+protected:
+    BattleUITest() {
+        battleUI = Spawn(R"({ "name": "Screens", "components": { "RectTransform": {}, "Canvas": {} },
+                              "children": [{ "template": "templates/hud/battle_ui.json" }] })")
+                       ->GetTransform()
+                       .Find("BattleUI")
+                       ->RequireComponent<BattleUI>();
+    }
+
+    engine::Object& Content() const { return battleUI->GetTransform().Find("Content")->GetObject(); }
+    std::string TextOf(std::string_view name) const {
+        return battleUI->GetTransform().Find(name)->RequireComponent<engine::Text>()->GetText();
+    }
+
+    engine::Ref<BattleUI> battleUI;
+};
+
+TEST_F(BattleUITest, TheHudStartsHiddenAndShowsAndHidesItsContent) {
+    EXPECT_FALSE(Content().IsActiveSelf());
+    battleUI->Show();
+    EXPECT_TRUE(Content().IsActive());
+    battleUI->Hide();
+    EXPECT_FALSE(Content().IsActiveSelf());
+    EXPECT_TRUE(battleUI->GetObject().IsActive()) << "the HUD itself stays on";
+}
+
+TEST_F(BattleUITest, TheCaptionsCountFromOne) {
+    HeaderUI& header = *battleUI->HeaderUI();
+    header.SetLevel(0);
+    header.SetWave(2);
+    EXPECT_EQ(TextOf("LevelText"), "Level 1");
+    EXPECT_EQ(TextOf("WaveText"), "Wave 3");
+    header.SetLevel(41);
+    EXPECT_EQ(TextOf("LevelText"), "Level 42");
+}
+
+TEST_F(BattleUITest, EachHitOfTheWallFloatsANewNumberFromTheDisplaysCentre) {
+    battleUI->Show();
+    DamageNumberUI& numbers = *battleUI->WallHealthUI()->DamageNumberUI();
+    numbers.GetTransform().SetLocalEulerAngles({0, 0, 15});
+
+    numbers.SpawnDamageNumber(40);
+    numbers.SpawnDamageNumber(40);
+
+    ASSERT_EQ(numbers.GetTransform().Children().size(), 2u) << "one copy for each hit";
+    for (const engine::Transform* number : numbers.GetTransform().Children()) {
+        EXPECT_TRUE(number->GetObject().IsActive());
+        EXPECT_THAT(number->LocalPosition(), IsNear(engine::Vec3(0)));
+        EXPECT_THAT(number->LocalEulerAngles(), IsNear(engine::Vec3(0)));
+    }
+}
+
+}  // namespace
