@@ -7,7 +7,7 @@ void DamageNumberUI::Fields(engine::FieldList& fields) {
     fields.Required("damageNumbersPrefab", damageNumbersPrefab);
 }
 
-void DamageNumberUI::SpawnDamageNumber(float damage) {
+void DamageNumberUI::SpawnDamageNumber([[maybe_unused]] float damage) {
     // Not from the pool: each copy removes itself when its animation ends.
     const engine::Ref<engine::Object> number = engine::Instantiate(damageNumbersPrefab, {.parent = GetTransform()});
     engine::Transform& place = number->GetTransform();
@@ -15,7 +15,6 @@ void DamageNumberUI::SpawnDamageNumber(float damage) {
     place.SetLocalRotation(engine::Quat(1, 0, 0, 0));
     // The floating number's own animation begins here with `damage` and `place`'s position, and ends by removing the
     // copy; it comes with the enemies' damage numbers.
-    static_cast<void>(damage);
 }
 
 CONTENT_TYPE(DamageNumberUI);
