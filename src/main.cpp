@@ -6,8 +6,12 @@
 #include "app/launch.h"
 #include "desktop/data_folder.h"
 #include "desktop/game_window.h"
+#include "desktop/platform/rumble_haptics.h"
+#include "desktop/platform/system_links.h"
+#include "desktop/platform/system_locale.h"
 #include "desktop/render/graphics_error.h"
 #include "engine/content/content_value.h"
+#include "platform/service.h"
 
 namespace {
 
@@ -15,6 +19,13 @@ struct Options {
     std::filesystem::path dataFolder = desktop::DefaultDataFolder();
     std::string scene;
 };
+
+/// What this machine offers in place of a phone's services. The rest keep their local stand-ins.
+void InstallDesktopServices() {
+    platform::Service<platform::Links>::Install(std::make_unique<desktop::SystemLinks>());
+    platform::Service<platform::Haptics>::Install(std::make_unique<desktop::RumbleHaptics>());
+    platform::Service<platform::DeviceInfo>::Install(std::make_unique<desktop::SystemLocale>());
+}
 
 int Play(const Options& options) {
     desktop::GameWindow window;
@@ -24,6 +35,7 @@ int Play(const Options& options) {
     settings.screen = window.Screen();
     settings.seed = std::random_device()();
     engine::Engine engine(settings);
+    InstallDesktopServices();
     LaunchGame(engine, options.scene);
     window.Run(engine);
     return 0;
