@@ -42,20 +42,29 @@ TEST_F(BattleUITest, TheCaptionsCountFromOne) {
     EXPECT_EQ(TextOf("LevelText"), "Level 42");
 }
 
-TEST_F(BattleUITest, EachHitOfTheWallFloatsANewNumberFromTheDisplaysCentre) {
+TEST_F(BattleUITest, EachHitOfTheWallShowsItsOwnNumberFromTheDisplaysCentreUntilItsAnimationEnds) {
     battleUI->Show();
     DamageNumberUI& numbers = *battleUI->WallHealthUI()->DamageNumberUI();
     numbers.GetTransform().SetLocalEulerAngles({0, 0, 15});
 
     numbers.SpawnDamageNumber(40);
-    numbers.SpawnDamageNumber(40);
+    Advance(0.3f);
+    numbers.SpawnDamageNumber(125.7f);
 
-    ASSERT_EQ(numbers.GetTransform().Children().size(), 2u) << "one copy for each hit";
-    for (const engine::Transform* number : numbers.GetTransform().Children()) {
-        EXPECT_TRUE(number->GetObject().IsActive());
+    const auto children = numbers.GetTransform().Children();
+    ASSERT_EQ(children.size(), 2u) << "one copy for each hit";
+    for (const engine::Transform* number : children) {
         EXPECT_THAT(number->LocalPosition(), IsNear(engine::Vec3(0)));
         EXPECT_THAT(number->LocalEulerAngles(), IsNear(engine::Vec3(0)));
     }
+    EXPECT_EQ(children[0]->Find("Number")->RequireComponent<engine::Text>()->GetText(), "-40");
+    EXPECT_EQ(children[1]->Find("Number")->RequireComponent<engine::Text>()->GetText(), "-125");
+
+    // The template's animation lasts 0.84 s.
+    Advance(0.7f);
+    EXPECT_EQ(numbers.GetTransform().Children().size(), 1u);
+    Advance(0.3f);
+    EXPECT_TRUE(numbers.GetTransform().Children().empty());
 }
 
 }  // namespace
