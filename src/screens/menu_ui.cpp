@@ -3,9 +3,10 @@
 #include "engine/content/fields.h"
 
 void MenuUI::Fields(engine::FieldList& fields) {
-    // "winUI", "loseUI", "levelUI", "coinsUI", "battleUI", "currencyControllerUI", "buffCardUI",
-    // "weaponUpgradeControllerUI": these screens are not in the game yet.
+    // "winUI", "loseUI", "levelUI", "coinsUI", "currencyControllerUI", "buffCardUI", "weaponUpgradeControllerUI":
+    // these screens are not in the game yet.
     fields.Required("metaUI", metaUI);
+    fields.Required("battleUI", battleUI);
     fields.Required("settingsUI", settingsUI);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/hud/battle_ui.h"
 #include "engine/scene/component.h"
 #include "screens/map/meta_ui.h"
 #include "screens/settings/settings_ui.h"
@@ -24,8 +25,10 @@ public:
     void ShowLoseUI();
 
     engine::Ref<::MetaUI> MetaUI() const { return metaUI; }
+    engine::Ref<::BattleUI> BattleUI() const { return battleUI; }
 
 private:
     engine::Ref<::MetaUI> metaUI;
+    engine::Ref<::BattleUI> battleUI;
     engine::Ref<Varnel::UI::SettingsUI> settingsUI;
 };

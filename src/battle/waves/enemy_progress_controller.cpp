@@ -19,6 +19,7 @@
 #include "engine/scene/scenes.h"
 #include "helpers/extensions/extensions.h"
 #include "publisher_sdk/facade/analytics_helper.h"
+#include "screens/menu_ui.h"
 
 CONTENT_TYPE(EnemyProgressController);
 
@@ -35,6 +36,7 @@ void EnemyProgressController::Fields(engine::FieldList& fields) {
 }
 
 void EnemyProgressController::Inject(engine::Container& container) {
+    menuUI = container.Resolve<MenuUI>();
     sceneFaderController = container.Resolve<Varnel::SceneFader::SceneFaderController>();
     pauseController = container.Resolve<PauseController>();
     saveLoadSystem = container.Resolve<SaveLoadSystem::ISaveLoadSystem>();
@@ -63,6 +65,11 @@ void EnemyProgressController::SetNewLevel() {
     }
     levelConfig = transfer->LevelDataTransfer().SelectedLevel();
     currentLevel = transfer->LevelDataTransfer().Level();
+    HeaderUI& header = *menuUI->BattleUI()->HeaderUI();
+    header.SetLevel(currentLevel);
+    header.SetWave(currentWave);
+    header.WeaponReloadUI()->SetDefaultParams();
+    header.XpController()->SerDefaultParams();
     AnalyticsHelper::StartLevel(currentLevel + 1);
     StartRoutine(WaveRoutine());
 }
@@ -76,6 +83,7 @@ engine::Routine EnemyProgressController::WaveRoutine() {
     const int waves = static_cast<int>(levelConfig->Waves.size());
     while (currentWave < waves) {
         while (pauseController->IsPause()) co_await engine::Seconds(PauseStep);
+        menuUI->BattleUI()->HeaderUI()->SetWave(currentWave);
         // The spawner's first attempt comes before the wave counts as started, so a level whose last wave begins
         // with an enemy cannot be won in between.
         StartRoutine(SpawnRoutine(currentWave));

@@ -12,6 +12,7 @@
 class EnemyController;
 class EnemyFactory;
 class EnemySpawnArea;
+class MenuUI;
 class PauseController;
 
 namespace SaveLoadSystem {
@@ -64,6 +65,7 @@ private:
     engine::LayerMask enemyLayer;  ///< Where the spawn test looks for enemies.
     std::vector<engine::Ref<EnemySpawnArea>> spawnAreas;
     engine::Ref<engine::Container> diContainer;
+    engine::Ref<MenuUI> menuUI;
     engine::Ref<Varnel::SceneFader::SceneFaderController> sceneFaderController;
     engine::Ref<PauseController> pauseController;
     engine::Ref<SaveLoadSystem::ISaveLoadSystem> saveLoadSystem;

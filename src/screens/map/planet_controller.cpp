@@ -89,6 +89,7 @@ void PlanetController::LoadBattle() {
     battleLoading = true;
     DataTransfer::Instance()->LevelDataTransfer().SetSelectedLevel(GetSelectedLevel(), currentLevel);
     menuUI->MetaUI()->Hide();
+    menuUI->BattleUI()->Show();
     // The win and lose screens leave the pause set while the map shows.
     pauseController->SetPause(false);
     engine::Scenes::Load(BattleScene);

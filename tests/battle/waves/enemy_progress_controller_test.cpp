@@ -9,14 +9,16 @@
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/scene/container.h"
+#include "engine/ui/text.h"
+#include "screens/menu_ui.h"
 
 namespace {
 
 using engine::Ref;
 using engine::Vec3;
 
-/// The enemies' field with a curtain and the hand-over, where a runner plays levels written in the test. Its one spawn
-/// area is a rectangle of 12 by 4 metres at z = 15.
+/// The enemies' field with a curtain, the hand-over and the HUD, where a runner plays levels written in the test. Its
+/// one spawn area is a rectangle of 12 by 4 metres at z = 15.
 class EnemyProgressTest : public BattleField {
 protected:
     EnemyProgressTest() {
@@ -26,6 +28,12 @@ protected:
                 "children": [{"name": "Look", "components": {"TestCurtainAnimation": {}}}]})")
                 ->RequireComponent<Varnel::SceneFader::SceneFaderController>());
         Spawn(R"({"name": "Transfer", "components": {"DataTransfer": {}}})");
+        const Ref<engine::Object> screens = Spawn(R"({"name": "Screens", "components": {"RectTransform": {},
+            "Canvas": {}, "MenuUI": {"metaUI": "MetaUI", "battleUI": "BattleUI", "settingsUI": "SettingsUI"}},
+            "children": [{"template": "templates/map/meta_ui.json"}, {"template": "templates/hud/battle_ui.json"},
+                         {"template": "templates/map/settings_ui.json"}]})");
+        menu = screens->RequireComponent<MenuUI>();
+        engine::Scenes::CurrentContainer().BindInstance(menu);
         RunFrames();
         runner = MakeRunner(R"(["Area"])");
         runner->OnLevelComplete.Subscribe(engine::Lifetime::Forever(), [this](auto enemy, auto, int level) {
@@ -55,6 +63,7 @@ protected:
 
     int Living() const { return static_cast<int>(runner->SpawnedEnemies().size()); }
 
+    Ref<MenuUI> menu;
     Ref<EnemyProgressController> runner;
     std::vector<std::pair<Ref<EnemyController>, int>> wins;
     int levels = 0;
@@ -82,6 +91,7 @@ TEST_F(EnemyProgressTest, WavesStartAtTheirTimesAndOverlapAndEnemiesAppearInTheA
     EXPECT_EQ(Living(), 3);
     ASSERT_TRUE(AdvanceUntil([this] { return Living() == 4; }));
     EXPECT_NEAR(engine::Clock::Time() - started, 5, 2.5 * FrameTime) << "the second wave starts 5 s after the first";
+    EXPECT_EQ(menu->BattleUI()->GetTransform().Find("WaveText")->RequireComponent<engine::Text>()->GetText(), "Wave 2");
 
     // Just placed: a frame of walking at most.
     const engine::Transform& newest = runner->SpawnedEnemies().back()->GetTransform();

@@ -27,8 +27,9 @@ protected:
         application.Bind<ISaveLoadSystem, SaveLoadSystem::SaveLoadSystemBinaryFIle>();
         saves = application.Resolve<ISaveLoadSystem>();
         const engine::Ref<engine::Object> screens = Spawn(R"({
-            "name": "Screens", "components": { "RectTransform": {}, "Canvas": {}, "MenuUI": { "metaUI": "MetaUI", "settingsUI": "SettingsUI" } },
-            "children": [{ "template": "templates/map/meta_ui.json" }, { "template": "templates/map/settings_ui.json" }]
+            "name": "Screens", "components": { "RectTransform": {}, "Canvas": {}, "MenuUI": { "metaUI": "MetaUI", "battleUI": "BattleUI", "settingsUI": "SettingsUI" } },
+            "children": [{ "template": "templates/map/meta_ui.json" }, { "template": "templates/hud/battle_ui.json" },
+                         { "template": "templates/map/settings_ui.json" }]
         })");
         screens->KeepAcrossScenes();
         metaUI = screens->GetTransform().Find("MetaUI")->RequireComponent<MetaUI>();
@@ -210,6 +211,8 @@ TEST_F(PlanetControllerTest, TheBattleButtonHandsTheMissionOverOnceTheScreenIsCo
     EXPECT_EQ(handed.SelectedLevel()->CurrencyReward, 1) << "mission 5 plays region 0";
     EXPECT_EQ(handed.Level(), 5);
     EXPECT_FALSE(metaUI->GetTransform().Find("Content")->GetObject().IsActiveSelf());
+    EXPECT_TRUE(engine::FindObject("BattleUI")->GetTransform().Find("Content")->GetObject().IsActiveSelf())
+        << "the battle's HUD shows";
     EXPECT_FALSE(pause->IsPause()) << "the pause that an end screen left is over";
     EXPECT_EQ(resumes, 1) << "one start";
     RunFrames();
