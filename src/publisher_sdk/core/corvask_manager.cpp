@@ -66,6 +66,8 @@ void CorvaskManager::LoadSettings() {
 }
 
 void CorvaskManager::SaveSettings() {
+    // Before the start has read the settings file, there is no file to write them to.
+    if (Statics().corvaskSavePath.empty()) return;
     try {
         const State& state = Statics();
         SdkStorage::WriteFile(state.corvaskSavePath, state.corvaskSavedSettings.ToJson());
