@@ -1,22 +1,41 @@
 #pragma once
 
+#include "engine/core/event.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
+#include "engine/tween/tween.h"
 
-/// What the player defends. This is the start of the wall: its health and the hits that enemies deal to it; its
-/// display, its revive and the level's failure come with the rest of the wall.
+class MenuUI;
+
+/// What the player defends: enemies wear its health down, the battle HUD shows it as a bar, a number and floating
+/// damage numbers, and when it reaches zero the level has failed.
 class Wall final : public engine::Component {
 public:
     void Fields(engine::FieldList& fields) override;
+    void Inject(engine::Container& container) override;
 
-    /// Takes the damage from the wall's health, which stays at 0 or above. The position is not used.
+    /// Every hit that leaves the health at or below 0 raises `OnLevelFailed`, also one on a wall already down. The
+    /// position is not used.
     void TakeDamage(int damage, engine::Vec3 position);
+    /// Back to full health.
+    void Revive();
+    /// Below 1000 the plain number; above, thousands with at most one decimal and a "k": 1500 is "1.5k".
+    static std::string FormatNumber(float number);
+    /// The model shrinks a little and springs back.
+    void PlayDamageAnimation();
 
     float WallHealth() const { return currentWallHealth; }
 
+    engine::Event<> OnLevelFailed;
+
 private:
-    void OnCreate() override;
+    void OnStart() override;
+    void ShowHealth();
 
     float wallHealth = 1000;  ///< The most health it has.
+    engine::Ref<engine::Transform> wallDamagebleModel;
+    engine::Ref<MenuUI> menuUI;
     float currentWallHealth = 0;
+    engine::Vec3 damagebleModelDefaultScale{1};
+    engine::Tween punch;
 };
