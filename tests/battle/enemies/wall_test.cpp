@@ -7,8 +7,8 @@ namespace {
 using WallTest = EngineTest;
 
 TEST_F(WallTest, ThousandsAreWrittenWithAtMostOneDecimalAndAK) {
-    const std::pair<float, std::string> rows[] = {
-        {950, "950"}, {999.5f, "999.5"}, {1000, "1k"}, {1500, "1.5k"}, {12345, "12.3k"}, {0, "0"}};
+    const std::pair<float, std::string> rows[] = {{950, "950"},   {999.5f, "999.5"}, {1000, "1k"},
+                                                  {1500, "1.5k"}, {12345, "12.3k"},  {0, "0"}};
     for (const auto& [number, text] : rows) EXPECT_EQ(Wall::FormatNumber(number), text) << number;
 }
 
