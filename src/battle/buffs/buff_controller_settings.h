@@ -11,6 +11,6 @@ class BuffControllerSettings final : public engine::Asset {
 public:
     void Fields(engine::FieldList& fields) override;
 
-    std::vector<engine::Ref<BuffCard>> OneTimeBuffCards;  ///< Offered until taken once in a battle.
+    std::vector<engine::Ref<BuffCard>> OneTimeBuffCards;     ///< Offered until taken once in a battle.
     std::vector<engine::Ref<BuffCard>> repeatableBuffCards;  ///< Offered every time.
 };

@@ -10,8 +10,8 @@
 #include "battle/projectiles/projectile.h"
 #include "battle/stats/weapon_stats_manager.h"
 #include "engine/content/fields.h"
-#include "engine/scene/container.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/container.h"
 #include "screens/menu_ui.h"
 
 namespace {
