@@ -4,6 +4,7 @@
 
 #include "engine/content/fields.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
 CONTENT_TYPE(DamageNumbersAnimation);
@@ -14,6 +15,9 @@ engine::Tween Fade(engine::CanvasGroup& group, float to, float duration) {
     return engine::Tween::To<float>([&group] { return group.Alpha(); },
                                     [&group](float alpha) { group.SetAlpha(alpha); }, to, duration, group);
 }
+
+/// How far the wall's number rises on the HUD.
+constexpr float HudRise = 35;
 
 }  // namespace
 
@@ -30,12 +34,31 @@ void DamageNumbersAnimation::Fields(engine::FieldList& fields) {
 void DamageNumbersAnimation::OnCreate() {
     sq = engine::Tween::Sequence(*this);
     defaultPosition = canvasTransform->LocalPosition();
+    // Only a number under a canvas's layout is placed by it; a world canvas's root is not.
+    const engine::Ref<engine::Transform> parent = canvasTransform->Parent();
+    if (parent && parent->GetObject().GetComponent<engine::RectTransform>()) {
+        canvasRect = canvasTransform->GetObject().GetComponent<engine::RectTransform>();
+    }
+    if (canvasRect) defaultAnchoredY = canvasRect->AnchoredPosition().y;
+}
+
+engine::Tween DamageNumbersAnimation::Rise(float worldY) {
+    if (!canvasRect) return engine::Tween::MoveY(*canvasTransform, worldY, animationDuration);
+    // The layout puts a UI object at its anchored position every frame, so on the HUD the number rises by its anchored
+    // position, above the copy's place.
+    engine::RectTransform& rect = *canvasRect;
+    return engine::Tween::To<float>([&rect] { return rect.AnchoredPosition().y; },
+                                    [&rect](float y) {
+                                        rect.SetAnchoredPosition({rect.AnchoredPosition().x, y});
+                                    },
+                                    defaultAnchoredY + HudRise, animationDuration, *this);
 }
 
 void DamageNumbersAnimation::BeginAnimation(float damage) {
     sq.Kill();
     // A copy that comes back from the pool starts where it started the first time, not where the last number ended.
     canvasTransform->SetLocalPosition(defaultPosition);
+    if (canvasRect) canvasRect->SetAnchoredPosition({canvasRect->AnchoredPosition().x, defaultAnchoredY});
     canvasTransform->SetPosition(canvasTransform->Position() - engine::Vec3(0, 1, 0));
     canvasTransform->SetLocalScale(0);
     damageText->SetText(fmt::format("-{}", engine::ToInt(damage)));
@@ -56,8 +79,7 @@ void DamageNumbersAnimation::StartAnimation(float damage) {
 void DamageNumbersAnimation::StartAnimationUI(float damage, engine::Vec3 position) {
     BeginAnimation(damage);
     sq = engine::Tween::Sequence(*this);
-    sq.Append(
-          engine::Tween::MoveY(*canvasTransform, position.y + 35, animationDuration).SetEase(engine::Ease::OutQuint))
+    sq.Append(Rise(position.y + HudRise).SetEase(engine::Ease::OutQuint))
         .Join(engine::Tween::Scale(*canvasTransform, 1, animationDuration).SetEase(engine::Ease::OutQuint))
         .Join(Fade(*canvasGroup, 1, animationDuration * 0.8f).SetEase(engine::Ease::OutQuint))
         .Append(Fade(*canvasGroup, 0, animationDuration * 0.2f))

@@ -6,6 +6,7 @@
 
 namespace engine {
 class CanvasGroup;
+class RectTransform;
 class Text;
 }  // namespace engine
 
@@ -23,6 +24,8 @@ private:
     void OnCreate() override;
     /// What both animations begin with: the last one killed, the number lowered, shrunk to nothing and written.
     void BeginAnimation(float damage);
+    /// The number's rise: to that world height, or on a canvas by its anchored position.
+    engine::Tween Rise(float worldY);
 
     engine::Ref<engine::CanvasGroup> canvasGroup;  ///< The number's transparency.
     engine::Ref<engine::Transform> insectTransform;
@@ -31,6 +34,8 @@ private:
     float animationDuration = 0.2f;                  ///< Seconds.
     float textHeight = 1;                            ///< How far above its start the number rises, plus 1.
     float canvasScale = 1;
-    engine::Vec3 defaultPosition{0};  ///< `canvasTransform`'s local position when the copy was made.
+    engine::Vec3 defaultPosition{0};                ///< `canvasTransform`'s local position when the copy was made.
+    engine::Ref<engine::RectTransform> canvasRect;  ///< The number's layout, when a canvas places it.
+    float defaultAnchoredY = 0;
     engine::Tween sq;
 };

@@ -67,4 +67,15 @@ TEST_F(BattleUITest, EachHitOfTheWallShowsItsOwnNumberFromTheDisplaysCentreUntil
     EXPECT_TRUE(numbers.GetTransform().Children().empty());
 }
 
+TEST_F(BattleUITest, AWallHitsNumberRisesOnScreen) {
+    battleUI->Show();
+    DamageNumberUI& numbers = *battleUI->WallHealthUI()->DamageNumberUI();
+    numbers.SpawnDamageNumber(40);
+    const engine::Transform& number = *numbers.GetTransform().Children().front()->Find("Number");
+    Advance(0.05f);
+    const float early = number.Position().y;
+    Advance(0.5f);
+    EXPECT_GT(number.Position().y, early + 5) << "the layout must not pin it to its start";
+}
+
 }  // namespace
