@@ -136,7 +136,7 @@ TEST_F(EnemyProgressTest, AnOccupiedPointCostsAFullIntervalAndLeavesTheCountAlon
 TEST_F(EnemyProgressTest, EmptyStagesAndStagesWithoutATemplateAreSkippedAtOnce) {
     const std::string wave = R"([{"WaveDurationInSeconds": 50, "enemySpawnRateInSeconds": 10, "TypeSettings": [
         {"EnemyAmount": 0, "tierSettings": [{}]},
-        {"EnemyAmount": 3, "EnemyType": "Boss", "tierSettings": [{}]},
+        {"EnemyAmount": 3, "EnemyType": "Boss", "tierSettings": [{"EnemyTier": "TYPE_4"}]},
         {"EnemyAmount": 2, "tierSettings": [{"EnemyTier": "TYPE_6", "AmountInPercetage": 0.5}, {}]}]}])";
     StartLevel(wave);
 
