@@ -8,6 +8,7 @@
 #include "battle/stats/enemy_stats_manager.h"
 #include "engine/content/fields.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "engine/particles/particle_system.h"
 #include "engine/scene/container.h"
 #include "engine/ui/button.h"
 #include "helpers/pooling/i_pool_service.h"
@@ -19,6 +20,7 @@ void GalleryShot::Fields(engine::FieldList& fields) {
     fields.Required("projectile", projectile);
     fields.Required("muzzle", muzzle);
     fields.Required("target", target);
+    fields.Optional("flash", flash);
     fields.Optional("volleys", volleys, engine::AtLeast(1));
     fields.Optional("interval", interval, engine::AtLeast(0.02f));
     fields.Optional("pellets", pellets, engine::AtLeast(1));
@@ -81,4 +83,5 @@ void ProjectileGallery::FireVolley(const GalleryShot& shot) {
         if (auto* blob = dynamic_cast<AcidBullet*>(projectile.Get())) blob->DoPath(path, engine::PathType::CatmullRom);
         projectile->Initialize();
     }
+    if (shot.flash) shot.flash->Play();
 }

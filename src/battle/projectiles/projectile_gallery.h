@@ -10,7 +10,8 @@ class Projectile;
 
 namespace engine {
 class Button;
-}
+class ParticleSystem;
+}  // namespace engine
 
 namespace Pooling {
 class IPoolService;
@@ -22,10 +23,11 @@ struct GalleryShot {
     engine::Ref<Projectile> projectile;  ///< A template of any kind, the acid blob included.
     engine::Ref<engine::Transform> muzzle;
     engine::Ref<engine::Transform> target;
-    int volleys = 1;             ///< Fired one after another for each tap.
-    float interval = 0.1f;       ///< Seconds between two volleys.
-    int pellets = 1;             ///< Projectiles of one volley, fanned about the up axis.
-    float spread = 0;            ///< Degrees from the middle of the fan to its edge.
+    engine::Ref<engine::ParticleSystem> flash;  ///< Played after each volley, as a barrel's muzzle effect.
+    int volleys = 1;                            ///< Fired one after another for each tap.
+    float interval = 0.1f;                      ///< Seconds between two volleys.
+    int pellets = 1;                            ///< Projectiles of one volley, fanned about the up axis.
+    float spread = 0;                           ///< Degrees from the middle of the fan to its edge.
     engine::Vec3 lift{0, 3, 0};  ///< Path kinds: the middle way-point's offset from halfway to the target.
     float damage = 10;
 
