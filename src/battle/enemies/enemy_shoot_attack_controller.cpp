@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "battle/enemies/acid_bullet.h"
 #include "battle/enemies/enemy_controller.h"
 #include "battle/enemies/enemy_target_point_generator.h"
+#include "battle/projectiles/acid_bullet.h"
 #include "battle/stats/enemy_stats_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/content/fields.h"

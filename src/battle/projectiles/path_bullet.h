@@ -9,5 +9,11 @@
 /// length in seconds.
 class PathBullet : public Projectile {
 public:
+    /// Starts the flight from where the object stands through the points, facing along the path.
     virtual void DoPath(std::span<const engine::Vec3> points, engine::PathType pathType) = 0;
+
+    /// Pieces each curved segment is measured in.
+    static constexpr int PathResolution = 10;
+    /// The share of the path ahead that the projectile faces.
+    static constexpr float LookAhead = 0.01f;
 };

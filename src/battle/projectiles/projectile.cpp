@@ -8,11 +8,12 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/scene/container.h"
+#include "engine/tween/tween.h"
 #include "helpers/pooling/i_pool_service.h"
 
 namespace {
 
-/// Metres from the wall beyond which a shot can hit nothing more; it goes back to its pool there.
+/// Metres from the wall beyond which a shot can hit nothing more.
 constexpr float ArenaReach = 200;
 
 }  // namespace
@@ -46,14 +47,14 @@ void Projectile::OnDisable() {
 
 void Projectile::OnUpdate() {
     const engine::Vec3 position = GetTransform().Position();
-    if (glm::dot(position, position) > ArenaReach * ArenaReach) Despawn();
+    if (!isDespawned && glm::dot(position, position) > ArenaReach * ArenaReach) OnLeftArena();
 }
 
 void Projectile::ResetRigidbody() {
     if (!bulletRigidbody) return;
     bulletRigidbody->SetVelocity(engine::Vec3(0));
     bulletRigidbody->SetAngularVelocity(engine::Vec3(0));
-    GetTransform().SetRotation(engine::Quat(1, 0, 0, 0));
+    GetTransform().SetRotation(engine::NoRotation);
 }
 
 void Projectile::SetFlyDirection(engine::Vec3 direction) {
@@ -68,6 +69,11 @@ void Projectile::Despawn() {
     if (isDespawned) return;
     isDespawned = true;
     poolService->Despawn(engine::Ref<Projectile>(*this));
+}
+
+void Projectile::Hit(EnemyController& enemy, engine::Vec3 point) const {
+    enemy.TakeDamage(damage, point);
+    ApplyEffects(enemy);
 }
 
 void Projectile::ApplyEffects(EnemyController& enemy) const {
@@ -92,9 +98,19 @@ void Projectile::Launch() {
     bulletRigidbody->SetVelocity(launch);
 }
 
+void Projectile::Halt() {
+    velocity = engine::Vec3(0);
+    if (bulletRigidbody) bulletRigidbody->SetVelocity(engine::Vec3(0));
+}
+
+void Projectile::HoldWhilePaused(const engine::Tween& tween) const {
+    if (pauseController->IsPause()) tween.Pause();
+}
+
 void Projectile::OnPauseStart() {
     if (!GetObject().IsActive() || !bulletRigidbody) return;
-    // A second pause finds the body already still; keeping the first velocity is what lets the resume restore it.
+    // The pause is raised again without a resume in between; the body is still by then, and keeping the first
+    // velocity is what lets the resume restore it.
     if (holdingVelocity) return;
     velocity = bulletRigidbody->Velocity();
     holdingVelocity = true;

@@ -11,6 +11,7 @@ class PauseController;
 namespace engine {
 class RigidBody;
 class SphereCollider;
+class Tween;
 }  // namespace engine
 
 namespace Pooling {
@@ -18,11 +19,15 @@ class IPoolService;
 }
 
 /// A shot in the battle: a pooled copy that its shooter places, aims and arms, and that flies until it hits something
-/// or its path ends. A copy is handed back to its pool once per flight, however many endings it reaches.
+/// or its path ends. A copy is handed back to its pool once per flight, however many endings it reaches, and also when
+/// it leaves the arena without one.
 ///
 /// A shooter takes a copy and calls, in this order: `ResetRigidbody`, `SetFlyDirection`, sets `damage`, `DoPath` for
 /// a path kind, then `Initialize`. A new copy runs `Initialize` before its start hook, so each kind sets its motion up
 /// in both.
+///
+/// While the battle is paused a flying copy holds still: velocity kinds set their velocity aside and take it back on
+/// resume, path kinds stop with their tweens. A copy fired during a pause waits in the air for the resume.
 class Projectile : public engine::Component, public engine::ContactHandler {
 public:
     void Fields(engine::FieldList& fields) override;
@@ -41,6 +46,9 @@ public:
     /// Hands the copy back to its pool at once, the first time in a flight; later calls do nothing.
     void Despawn();
 
+    engine::Vec3 FlyDirection() const { return flyDirection; }
+    bool IsDespawned() const { return isDespawned; }
+
     float damage = 0;  ///< Damage of one hit, set by the shooter.
 
 protected:
@@ -49,12 +57,21 @@ protected:
     void OnDisable() override;
     void OnUpdate() override;
 
+    /// Past the edge of the arena nothing is left to hit: back to the pool.
+    virtual void OnLeftArena() { Despawn(); }
+
+    /// Damages the enemy, at the contact point or at its own aim point for zero, then applies the effects in order.
+    void Hit(EnemyController& enemy, engine::Vec3 point) const;
     /// Applies the effects, in order, to an enemy that has been hit.
     void ApplyEffects(EnemyController& enemy) const;
     /// Faces the flight direction; a zero direction keeps the rotation.
     void FaceFlyDirection();
     /// Sets the body's velocity to `speed` along the flight direction; held back while the battle is paused.
     void Launch();
+    /// Stops the body for good, also the velocity that a pause has set aside.
+    void Halt();
+    /// Pauses a tween that has just been made while the battle is paused; the resume lets it go with the others.
+    void HoldWhilePaused(const engine::Tween& tween) const;
 
     float speed = 2;  ///< Velocity kinds: metres per second. Path kinds: seconds along the path.
     std::vector<engine::Ref<Effect>> effects;

@@ -1,5 +1,5 @@
-#include "battle/enemies/acid_bullet.h"
 #include "battle/enemies/enemy_attack_controller.h"
+#include "battle/projectiles/acid_bullet.h"
 #include "battle/stats/enemy_stats_manager.h"
 #include "battle_field.h"
 #include "engine/animation/animator.h"
