@@ -21,6 +21,8 @@ public:
 
 private:
     void OnCollisionEnter(const engine::Collision& collision) override;
+    /// Where the flight, followed back, leaves the wall's box.
+    engine::Vec3 WhereItCameIn(const engine::Bounds& wall) const;
     engine::Routine End();
     /// Gives the wall's contact time to show up, then goes back if there was none.
     engine::Routine Miss();

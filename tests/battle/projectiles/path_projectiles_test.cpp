@@ -92,13 +92,17 @@ TEST_F(PathProjectilesTest, PathShotsStartedDuringAPauseWaitForItsEnd) {
         FirePath(Prefab<RocketBullet>("rocket_bullet"), {0, 3, 0}, {Vec3(0, 8, 5), Vec3(0, 0.3f, 10.5f)}, 25);
     const Ref<AcidBullet> blob =
         FirePath(Prefab<AcidBullet>("acid_bullet"), {0, 1, 10}, {Vec3(0, 4, 5), Vec3(0, 1, 0)}, 5);
+    const Ref<FireStreamBullet> flame =
+        FirePath(Prefab<FireStreamBullet>("fire_stream_bullet"), {3, 1, 1}, {Vec3(3, 1.2f, 4.5f), Vec3(3, 0.8f, 8)}, 6);
     Advance(2);
     EXPECT_THAT(rocket->GetTransform().Position(), IsNear(Vec3(0, 3, 0)));
     EXPECT_THAT(blob->GetTransform().Position(), IsNear(Vec3(0, 1, 10)));
+    EXPECT_THAT(flame->GetTransform().Position(), IsNear(Vec3(3, 1, 1)));
+    EXPECT_THAT(flame->GetTransform().LocalScale(), IsNear(Vec3(0)));
 
     pause->SetPause(false);
     ASSERT_TRUE(AdvanceUntil([&] { return wall->WallHealth() < 1000; }, 2));
-    ASSERT_TRUE(AdvanceUntil([&] { return Pooled(rocket); }, 3));
+    ASSERT_TRUE(AdvanceUntil([&] { return Pooled(rocket) && Pooled(flame); }, 3));
 }
 
 }  // namespace
