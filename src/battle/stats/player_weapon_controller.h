@@ -18,7 +18,7 @@ public:
 
 private:
     engine::Ref<::WeaponStatsManager> weaponStatsManager;
-    /// The weapon's firing and reloading, which tells the weapon's type. It becomes a content field with its class.
+    /// The weapon's firing and reloading, which tells the weapon's type.
     engine::Ref<::GunController> gunController;
     /// Carried for the buff cards; nothing reads it. It becomes a content field with its class.
     engine::Ref<::BuffControllerSettings> buffControllerSettings;
