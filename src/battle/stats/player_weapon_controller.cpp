@@ -2,7 +2,7 @@
 
 #include "battle/stats/weapon_stats_manager.h"
 #include "battle/weapons/gun_controller.h"
-#include "engine/content/content_types.h"
+#include "engine/content/fields.h"
 
 CONTENT_TYPE(PlayerWeaponController);
 
