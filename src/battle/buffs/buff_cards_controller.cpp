@@ -122,6 +122,7 @@ void BuffCardsController::SetBuffCards() {
     EndDeal();
     isDealt = true;
     ++deal;
+    canvasGroup->SetInteractable(true);
     Show();
     Cards pool = Distinct(GetPossibleBuffCard());
     for (const engine::Ref<BuffCardUI>& slot : buffCardUIs) {
@@ -248,6 +249,11 @@ void BuffCardsController::Continue() {
     }
     Hide();
     if (pauseController->IsPause() && !menuUI->IsEndScreenShown()) pauseController->SetPause(false);
+}
+
+void BuffCardsController::Hide() {
+    canvasGroup->SetInteractable(false);
+    BaseEndScreenUI::Hide();
 }
 
 void BuffCardsController::HideInstant() {

@@ -58,6 +58,8 @@ public:
     /// Applies the picks in order, closes the screen, and resumes the battle unless an end screen holds it. A level-up
     /// that came meanwhile is dealt at once instead.
     void Continue();
+    /// The kit's fade-out, during which the cards take no more taps.
+    void Hide() override;
     /// Also ends the deal, and forgets the level-ups kept for after it.
     void HideInstant() override;
 

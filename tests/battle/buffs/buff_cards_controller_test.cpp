@@ -148,8 +148,12 @@ TEST_F(BuffCardsControllerTest, ContinueAppliesThePicksInOrderClosesAndResumes) 
     EXPECT_TRUE(screen->SelectedBuffCards().empty());
     EXPECT_FALSE(Slot(2)->IsSelected());
     EXPECT_FALSE(ContinueButton()->IsInteractable());
+    EXPECT_TRUE(screen->IsShown()) << "fading out";
+    EXPECT_FALSE(Slot(0)->RequireComponent<engine::Button>()->IsInteractable()) << "a closing screen takes no taps";
     Advance(0.6f);
     EXPECT_FALSE(screen->IsShown());
+    LevelUp();
+    EXPECT_TRUE(Slot(0)->RequireComponent<engine::Button>()->IsInteractable());
 }
 
 TEST_F(BuffCardsControllerTest, ContinueLeavesThePauseToAnEndScreenThatIsShowing) {
