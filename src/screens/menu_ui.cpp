@@ -25,9 +25,10 @@ void MenuUI::ShowLoseUI() {
     // Calls `Show` of the lose screen, once that screen is held here.
 }
 
-bool MenuUI::IsEndScreenShown() const {
-    for (const auto& screen : GetObject().GetComponentsInChildren<Varnel::UI::BaseEndScreenUI>()) {
-        if (screen != buffCardUI && screen->IsShown()) return true;
+bool MenuUI::HoldsBattle(const Varnel::UI::BaseUIBehaviour& besides) const {
+    for (const engine::Ref<Varnel::UI::BaseEndScreenUI>& screen :
+         GetObject().GetComponentsInChildren<Varnel::UI::BaseEndScreenUI>()) {
+        if (screen.Get() != &besides && screen->IsOpen()) return true;
     }
     return false;
 }

@@ -24,9 +24,10 @@ public:
     void ShowWinUI();
     /// Shows the lose screen, for the battle's lose state.
     void ShowLoseUI();
-    /// Whether a kit end screen beneath the hub, other than the buff-card screen, is showing. Such a screen holds the
-    /// battle's pause until it closes, so the card screen leaves the pause to it.
-    bool IsEndScreenShown() const;
+    /// Whether a kit end screen beneath the hub other than `besides` is open. Each such screen holds the battle paused
+    /// while it is, so a screen that closes over the paused battle resumes it only when none is. A screen that is
+    /// fading out holds nothing.
+    bool HoldsBattle(const Varnel::UI::BaseUIBehaviour& besides) const;
 
     engine::Ref<::MetaUI> MetaUI() const { return metaUI; }
     engine::Ref<::BattleUI> BattleUI() const { return battleUI; }

@@ -248,7 +248,7 @@ void BuffCardsController::Continue() {
         pendingLevelUps = 0;
     }
     Hide();
-    if (pauseController->IsPause() && !menuUI->IsEndScreenShown()) pauseController->SetPause(false);
+    if (pauseController->IsPause() && !menuUI->HoldsBattle(*this)) pauseController->SetPause(false);
 }
 
 void BuffCardsController::Hide() {
