@@ -2,6 +2,9 @@
 
 #include "battle/buffs/buff_cards_fixture.h"
 #include "engine/core/random.h"
+#include "engine/input/pointer_input.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_layout.h"
 #include "platform/local/placeholder_ads.h"
 #include "platform/service.h"
 #include "publisher_sdk/ads/ad_controller.h"
@@ -259,6 +262,21 @@ TEST_F(BuffCardsControllerTest, AFurtherPickIsTakenOnlyForAWatchedAdvertisement)
     EXPECT_TRUE(Slot(1)->IsSelected());
     EXPECT_THAT(screen->SelectedBuffCards(), ElementsAre(Slot(0)->BuffCard(), Slot(1)->BuffCard()));
     TakeLog(engine::LogLevel::Error);
+}
+
+TEST_F(BuffCardsControllerTest, ACardGrowsWhileItIsHeldAndATapTakesIt) {
+    StartBattle();
+    LevelUp();
+    Advance(1.5f);  // The cards have popped in.
+    engine::UiLayout::Refresh();
+    const engine::Vec2 centre = Slot(0)->RequireComponent<engine::RectTransform>()->ScreenRect().Center();
+    engine::PointerInput::Post(engine::PointerInput::Phase::Down, centre);
+    Advance(0.3f);
+    EXPECT_NEAR(Slot(0)->GetTransform().LocalScale().x, 1.05f, 1e-4f);
+    engine::PointerInput::Post(engine::PointerInput::Phase::Up, centre);
+    Advance(0.3f);
+    EXPECT_NEAR(Slot(0)->GetTransform().LocalScale().x, 1, 1e-4f);
+    EXPECT_TRUE(Slot(0)->IsSelected());
 }
 
 TEST_F(BuffCardsControllerTest, StatChangesAddUpOnTheBaseValueAndStopAtTheFloor) {
