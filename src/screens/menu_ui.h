@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/buffs/buff_cards_controller.h"
 #include "battle/hud/battle_ui.h"
 #include "engine/scene/component.h"
 #include "screens/map/meta_ui.h"
@@ -23,12 +24,18 @@ public:
     void ShowWinUI();
     /// Shows the lose screen, for the battle's lose state.
     void ShowLoseUI();
+    /// Whether a kit end screen beneath the hub other than `besides` is open. Each such screen holds the battle paused
+    /// while it is, so a screen that closes over the paused battle resumes it only when none is. A screen that is
+    /// fading out holds nothing.
+    bool HoldsBattle(const Varnel::UI::BaseUIBehaviour& besides) const;
 
     engine::Ref<::MetaUI> MetaUI() const { return metaUI; }
     engine::Ref<::BattleUI> BattleUI() const { return battleUI; }
+    engine::Ref<BuffCardsController> BuffCardUI() const { return buffCardUI; }
 
 private:
     engine::Ref<::MetaUI> metaUI;
     engine::Ref<::BattleUI> battleUI;
+    engine::Ref<BuffCardsController> buffCardUI;
     engine::Ref<Varnel::UI::SettingsUI> settingsUI;
 };

@@ -2,12 +2,14 @@
 
 #include "engine/content/fields.h"
 #include "engine/core/clock.h"
+#include "engine/ui/sprite.h"
+#include "screens/shop/weapon_info_config.h"
 
 void WeaponRealoadPanelUI::Fields(engine::FieldList& fields) {
     fields.Required("reloadDurationUI", reloadDurationUI);
     fields.Required("weaponImage", weaponImage);
     fields.Optional("weaponType", weaponType);
-    // "weaponInfoConfig", the weapons' names and icons, comes with the upgrade shop.
+    fields.Optional("weaponInfoConfig", weaponInfoConfig);
 }
 
 void WeaponRealoadPanelUI::SetDefaultParams() {
@@ -23,9 +25,7 @@ bool WeaponRealoadPanelUI::StartReloadDuration(float duration, Weapon weapon) {
     if (weaponType == Weapon::None) {
         weaponType = weapon;
         weaponImage->SetColor(engine::Color::White());
-        // The icon is the upgrade shop's weapon sprite for `weapon`, once that list is in the game; until then the
-        // slot shows none.
-        weaponImage->SetSprite({});
+        weaponImage->SetSprite(weaponInfoConfig ? weaponInfoConfig->GetWeaponSprite(weapon) : nullptr);
     }
     if (weaponType != weapon) return false;
     reloadTime = 0;

@@ -4,6 +4,8 @@
 #include "engine/scene/component.h"
 #include "engine/ui/image.h"
 
+class WeaponInfoConfig;
+
 /// One reload gauge of the HUD. The first weapon to reload in a level claims a free slot and keeps it until the
 /// next level's reset; its gauge fills over each reload and stays full until the next one.
 class WeaponRealoadPanelUI final : public engine::Component {
@@ -23,8 +25,9 @@ private:
 
     engine::Ref<engine::Image> reloadDurationUI;  ///< Filled from 0 to 1 over a reload.
     engine::Ref<engine::Image> weaponImage;
-    Weapon weaponType = Weapon::None;  ///< `None` while the slot is free.
-    float reloadTime = 0;              ///< Seconds into the current reload.
-    float reloadDuration = 0;          ///< Seconds the current reload lasts.
+    engine::Ref<WeaponInfoConfig> weaponInfoConfig;  ///< The weapons' icons; without it a slot shows none.
+    Weapon weaponType = Weapon::None;                ///< `None` while the slot is free.
+    float reloadTime = 0;                            ///< Seconds into the current reload.
+    float reloadDuration = 0;                        ///< Seconds the current reload lasts.
     bool isReloading = false;
 };

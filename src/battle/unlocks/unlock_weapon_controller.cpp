@@ -29,10 +29,11 @@ void UnlockWeaponController::OnStart() {
 }
 
 void UnlockWeaponController::SetSavedParams() {
-    SaveLoadSystem::ProgressData& progress = saveLoadSystem->Data()->Progress;
+    const std::shared_ptr<SaveLoadSystem::SaveData>& game = saveLoadSystem->Data();
     for (LockedWeapon& entry : unlockWeaponBuffs) {
         ::WeaponData* record = nullptr;
-        entry.isUnlocked = progress.GetWeaponData(entry.weaponUnlockBuff->weapon, record) && record->IsUnlocked;
+        entry.isUnlocked =
+            game && game->Progress.GetWeaponData(entry.weaponUnlockBuff->weapon, record) && record->IsUnlocked;
     }
 }
 

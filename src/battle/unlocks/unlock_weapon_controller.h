@@ -25,7 +25,8 @@ public:
     void Fields(engine::FieldList& fields) override;
     void Inject(engine::Container& container) override;
 
-    /// Copies each entry's flag from its weapon's saved record; a weapon without a record is locked.
+    /// Copies each entry's flag from its weapon's saved record. A weapon without a record is locked, and so is every
+    /// weapon while no game record is loaded.
     void SetSavedParams();
     /// Unlocks every entry of the weapon and its saved record, without writing the file: the caller saves.
     void UnlockWeapon(Weapon weaponType);

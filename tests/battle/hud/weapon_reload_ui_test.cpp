@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "screens/shop/weapon_info_config.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -28,6 +29,9 @@ protected:
     float Gauge(size_t slot) const {
         return slots[slot]->GetTransform().Find("Gauge")->RequireComponent<engine::Image>()->FillAmount();
     }
+    engine::Ref<engine::Sprite> Icon(size_t slot) const {
+        return slots[slot]->GetTransform().Find("Icon")->RequireComponent<engine::Image>()->GetSprite();
+    }
     float IconAlpha(size_t slot) const {
         return slots[slot]->GetTransform().Find("Icon")->RequireComponent<engine::Image>()->Alpha();
     }
@@ -46,6 +50,10 @@ TEST_F(WeaponReloadUITest, WeaponsClaimSlotsInTheOrderTheyFirstReloadAndKeepThem
     EXPECT_EQ(slots[1]->WeaponType(), Weapon::Pistol);
     EXPECT_EQ(IconAlpha(0), 1);
     EXPECT_EQ(IconAlpha(1), 1);
+    const auto names = engine::Content::Load<WeaponInfoConfig>("ui/weapon_info_config.json");
+    EXPECT_EQ(Icon(0), names->GetWeaponSprite(Weapon::Shotgun));
+    EXPECT_EQ(Icon(1), names->GetWeaponSprite(Weapon::Pistol));
+    EXPECT_TRUE(Icon(1));
     Advance(0.5f);
     EXPECT_GT(Gauge(0), 0.4f);
     EXPECT_GT(Gauge(1), 0.4f);
