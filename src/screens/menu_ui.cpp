@@ -3,8 +3,10 @@
 #include "engine/content/fields.h"
 
 void MenuUI::Fields(engine::FieldList& fields) {
-    // "winUI", "loseUI", "levelUI", "coinsUI", "currencyControllerUI", "buffCardUI", "weaponUpgradeControllerUI":
-    // these screens are not in the game yet.
+    // "levelUI", "coinsUI", "currencyControllerUI", "buffCardUI", "weaponUpgradeControllerUI": these screens are not
+    // in the game yet. The end screens may be left out by hubs that serve other screens alone.
+    fields.Optional("winUI", winUI);
+    fields.Optional("loseUI", loseUI);
     fields.Required("metaUI", metaUI);
     fields.Required("battleUI", battleUI);
     fields.Required("settingsUI", settingsUI);
@@ -15,11 +17,25 @@ void MenuUI::Initialize() {
 }
 
 void MenuUI::ShowWinUI() {
-    // Calls `Show` of the win screen, once that screen is held here.
+    if (winUI) winUI->Show();
 }
 
 void MenuUI::ShowLoseUI() {
-    // Calls `Show` of the lose screen, once that screen is held here.
+    if (loseUI) loseUI->Show();
+}
+
+bool MenuUI::HoldsBattle(const Varnel::UI::BaseUIBehaviour& besides) const {
+    for (const engine::Ref<Varnel::UI::BaseUIBehaviour>& screen :
+         {engine::Ref<Varnel::UI::BaseUIBehaviour>(winUI), engine::Ref<Varnel::UI::BaseUIBehaviour>(loseUI)}) {
+        if (screen && screen.Get() != &besides && screen->IsShown()) return true;
+    }
+    return false;
+}
+
+void MenuUI::HideBattleScreens() {
+    battleUI->Hide();
+    if (winUI) winUI->HideInstant();
+    if (loseUI) loseUI->HideInstant();
 }
 
 CONTENT_TYPE(MenuUI);

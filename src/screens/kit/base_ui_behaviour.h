@@ -25,6 +25,9 @@ public:
     /// Switches the content off, then raises `OnHide`, also when it was off already.
     virtual void HideInstant();
 
+    /// Whether the content is on: from `Show` until the screen has hidden, fade-outs included.
+    bool IsShown() const { return content && content->IsActiveSelf(); }
+
     engine::Event<> OnShow;
     engine::Event<> OnHide;
 
