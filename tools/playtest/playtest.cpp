@@ -128,8 +128,8 @@ float ParseSeconds(const std::string& word) {
 int ParseCount(const std::string& word) {
     char* end = nullptr;
     const long count = std::strtol(word.c_str(), &end, 10);
-    if (end == word.c_str() || *end != '\0' || count < 1 || count > 100000) {
-        throw Failure(fmt::format("\"{}\" is not a count from 1", word));
+    if (end == word.c_str() || *end != '\0' || count < 0 || count > 100000) {
+        throw Failure(fmt::format("\"{}\" is not a count", word));
     }
     return static_cast<int>(count);
 }

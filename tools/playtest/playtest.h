@@ -64,8 +64,13 @@ private:
     void Hold(const Command& command);
     void Type(const Command& command);
     void Expect(const Command& command);
+    /// Plays the running battle to its end screen and prints how it went.
     void Fight(const Command& command);
+    /// From any screen, fights missions until the save counts N of them complete and the map is back; 0 only goes
+    /// back to the map. After a loss of the newest mission it replays the one before, if there is one, then tries
+    /// again; it fails after five such losses in a row.
     void Autoplay(const Command& command);
+    /// Taps, double taps and focus changes at random for so many seconds, and prints how many of each.
     void Monkey(const Command& command);
 
     /// How one battle went, as `fight` prints it.
@@ -116,7 +121,7 @@ private:
 
 /// Reads a number of seconds, or fails.
 float ParseSeconds(const std::string& word);
-/// Reads a whole number from 1 up, or fails.
+/// Reads a whole number from 0 up, or fails.
 int ParseCount(const std::string& word);
 
 }  // namespace playtest
