@@ -25,9 +25,9 @@ void MenuUI::ShowLoseUI() {
 }
 
 bool MenuUI::HoldsBattle(const Varnel::UI::BaseUIBehaviour& besides) const {
-    for (const engine::Ref<Varnel::UI::BaseUIBehaviour>& screen :
-         {engine::Ref<Varnel::UI::BaseUIBehaviour>(winUI), engine::Ref<Varnel::UI::BaseUIBehaviour>(loseUI)}) {
-        if (screen && screen.Get() != &besides && screen->IsShown()) return true;
+    for (const engine::Ref<Varnel::UI::BaseEndScreenUI>& screen :
+         GetObject().GetComponentsInChildren<Varnel::UI::BaseEndScreenUI>()) {
+        if (screen.Get() != &besides && screen->IsShown()) return true;
     }
     return false;
 }

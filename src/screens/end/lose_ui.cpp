@@ -61,7 +61,8 @@ void LoseUI::Revive() {
 }
 
 void LoseUI::OnRevived(bool rewardEarned) {
-    if (!rewardEarned) return;
+    // A reward that comes after the screen has closed, as when a win closed it, has no fall left to answer.
+    if (!rewardEarned || !IsShown()) return;
     OnReviveActivate.Raise();
     if (!menuUI->HoldsBattle(*this)) pauseController->SetPause(false);
     Hide();

@@ -110,6 +110,27 @@ TEST_F(EndScreensGameTest, ARevivePaidForRestoresTheWallAndResumesTheBattleUntil
     EXPECT_TRUE(pause->IsPause()) << "the wall falls again after the revive";
 }
 
+TEST_F(EndScreensGameTest, AReviveUnderAnotherScreenThatHoldsTheBattleLeavesItPaused) {
+    BootIntoTheBattle();
+    // A screen that pauses the battle as the buff cards do, dealt before the wall fell.
+    const engine::Ref<engine::Object> cards =
+        engine::Instantiate(Template(R"({"name": "Cards", "components": {"RectTransform": {}, "CanvasGroup": {},
+            "BaseEndScreenUI": {"content": "Content", "hideOnInit": true}},
+            "children": [{"name": "Content", "components": {"RectTransform": {}}}]})"),
+                            {.parent = menu->GetTransform()});
+    RunFrames();
+    cards->RequireComponent<Varnel::UI::BaseEndScreenUI>()->Show();
+    pause->SetPause(true);
+    LoseTheBattle();
+
+    Tap("ReviveButton");
+    Advance(ads->countdownSeconds + 0.2f);
+    Tap("CloseAdButton");
+
+    EXPECT_EQ(wall->WallHealth(), 1000);
+    EXPECT_TRUE(pause->IsPause()) << "the other screen resumes the battle when it closes";
+}
+
 TEST_F(EndScreensGameTest, AReviveWithoutAnAdvertisementOrClosedEarlyLeavesTheLoseScreenOpen) {
     BootIntoTheBattle();
     LoseTheBattle();
