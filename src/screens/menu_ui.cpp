@@ -27,7 +27,7 @@ void MenuUI::ShowLoseUI() {
 bool MenuUI::HoldsBattle(const Varnel::UI::BaseUIBehaviour& besides) const {
     for (const engine::Ref<Varnel::UI::BaseEndScreenUI>& screen :
          GetObject().GetComponentsInChildren<Varnel::UI::BaseEndScreenUI>()) {
-        if (screen.Get() != &besides && screen->IsShown()) return true;
+        if (screen.Get() != &besides && screen->IsOpen()) return true;
     }
     return false;
 }

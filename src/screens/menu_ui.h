@@ -26,10 +26,10 @@ public:
     /// Shows the lose screen, for the battle's lose state; a hub without one does nothing.
     void ShowLoseUI();
 
-    /// Whether an end screen of the kit beneath the hub other than `besides` is showing: the win and lose screens and
-    /// the buff-card screen, which each hold the battle paused while they show. A screen that closes over the paused
+    /// Whether an end screen of the kit beneath the hub other than `besides` is open: the win and lose screens and the
+    /// buff-card screen, which each hold the battle paused while they are. A screen that closes over the paused
     /// battle resumes it only when none is, so that a revive under the cards, or cards taken under an end screen,
-    /// leave the battle paused.
+    /// leave the battle paused. A screen that is fading out holds nothing.
     bool HoldsBattle(const Varnel::UI::BaseUIBehaviour& besides) const;
     /// Hides the battle's screens at once: the HUD, the end screens and the buff-card screen. The map calls it when
     /// it starts, however it was reached.

@@ -26,6 +26,7 @@ void BaseCanvasGroupUI::Show() {
 }
 
 void BaseCanvasGroupUI::Hide() {
+    open = false;
     KillFade();
     fade = Fade(1, 0).OnComplete([self = engine::Ref(this)] {
         if (self) self->BaseUIBehaviour::Hide();

@@ -18,6 +18,7 @@ void BaseUIBehaviour::Init() {
 }
 
 void BaseUIBehaviour::Show() {
+    open = true;
     content->SetActive(true);
     OnShow.Raise();
 }
@@ -27,6 +28,7 @@ void BaseUIBehaviour::Hide() {
 }
 
 void BaseUIBehaviour::HideInstant() {
+    open = false;
     content->SetActive(false);
     OnHide.Raise();
 }

@@ -27,6 +27,8 @@ public:
 
     /// Whether the content is on: from `Show` until the screen has hidden, fade-outs included.
     bool IsShown() const { return content && content->IsActiveSelf(); }
+    /// Whether it is shown and has not been asked to hide since: a screen that is fading out is closing, not open.
+    bool IsOpen() const { return open && IsShown(); }
 
     engine::Event<> OnShow;
     engine::Event<> OnHide;
@@ -35,6 +37,8 @@ protected:
     void OnStart() override;
 
     bool hideOnInit = false;
+    /// Set by `Show`, cleared by `Hide` and `HideInstant`.
+    bool open = false;
     /// A child of the screen's object, so that the screen itself stays active while its content is off.
     engine::Ref<engine::Object> content;
 };

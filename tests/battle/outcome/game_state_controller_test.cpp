@@ -246,8 +246,14 @@ TEST_F(GameStateTest, AScreenThatClosesOverThePausedBattleResumesItOnlyWhenNoOth
     EXPECT_TRUE(menu->HoldsBattle(lose));
     EXPECT_FALSE(menu->HoldsBattle(win)) << "a screen does not hold the battle against itself";
 
+    win.Hide();
+    EXPECT_TRUE(win.IsShown());
+    EXPECT_FALSE(menu->HoldsBattle(lose)) << "a screen that fades out has let go";
+
+    lose.Show();
     menu->HideBattleScreens();
-    EXPECT_FALSE(menu->HoldsBattle(lose));
+    EXPECT_FALSE(menu->HoldsBattle(win));
+    EXPECT_FALSE(lose.IsShown());
 }
 
 }  // namespace
