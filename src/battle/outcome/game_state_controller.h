@@ -33,9 +33,6 @@ public:
     /// raises `CompleteLevels` to `currentLevel` unless it is already higher, and saves. A save that fails is logged.
     void LevelCompleteReward(const LevelConfig& levelConfig, int currentLevel);
 
-    /// Once per level, from the first win.
-    bool LevelWon() const { return levelWon; }
-
 private:
     void OnEnable() override;
     void OnDisable() override;
