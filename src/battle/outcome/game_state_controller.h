@@ -24,7 +24,7 @@ public:
     void Fields(engine::FieldList& fields) override;
     void Inject(engine::Container& container) override;
 
-    /// The wall has fallen: `levelFailed` takes the index of the running level.
+    /// The wall has fallen: the lose screen opens for the running level, unless it is open already or the level won.
     void LevelFailed();
     /// `currentLevel` is the number of levels complete with this one: the won level's index + 1.
     void LevelComplete(engine::Ref<EnemyController> enemyController, engine::Ref<LevelConfig> levelConfig,
