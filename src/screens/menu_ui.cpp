@@ -4,8 +4,10 @@
 #include "engine/scene/transform.h"
 
 void MenuUI::Fields(engine::FieldList& fields) {
-    // "winUI", "loseUI", "levelUI", "coinsUI", "currencyControllerUI", "weaponUpgradeControllerUI": these screens
-    // are not in the game yet.
+    // "levelUI", "coinsUI", "currencyControllerUI", "weaponUpgradeControllerUI": these screens are not in the game
+    // yet. The end screens may be left out by hubs that serve other screens alone.
+    fields.Optional("winUI", winUI);
+    fields.Optional("loseUI", loseUI);
     fields.Required("metaUI", metaUI);
     fields.Required("battleUI", battleUI);
     // A hub that no battle uses may go without the cards.
@@ -18,11 +20,11 @@ void MenuUI::Initialize() {
 }
 
 void MenuUI::ShowWinUI() {
-    // Calls `Show` of the win screen, once that screen is held here.
+    if (winUI) winUI->Show();
 }
 
 void MenuUI::ShowLoseUI() {
-    // Calls `Show` of the lose screen, once that screen is held here.
+    if (loseUI) loseUI->Show();
 }
 
 bool MenuUI::HoldsBattle(const Varnel::UI::BaseUIBehaviour& besides) const {
@@ -31,6 +33,13 @@ bool MenuUI::HoldsBattle(const Varnel::UI::BaseUIBehaviour& besides) const {
         if (screen.Get() != &besides && screen->IsOpen()) return true;
     }
     return false;
+}
+
+void MenuUI::HideBattleScreens() {
+    battleUI->Hide();
+    if (winUI) winUI->HideInstant();
+    if (loseUI) loseUI->HideInstant();
+    if (buffCardUI) buffCardUI->HideInstant();
 }
 
 CONTENT_TYPE(MenuUI);

@@ -3,6 +3,8 @@
 #include "battle/buffs/buff_cards_controller.h"
 #include "battle/hud/battle_ui.h"
 #include "engine/scene/component.h"
+#include "screens/end/lose_ui.h"
+#include "screens/end/win_ui.h"
 #include "screens/map/meta_ui.h"
 #include "screens/settings/settings_ui.h"
 
@@ -20,20 +22,28 @@ public:
 
     /// Initialises the settings corner menu, which has no start hook of its own. The boot calls it once.
     void Initialize();
-    /// Shows the win screen, for the battle's win state.
+    /// Shows the win screen, for the battle's win state; a hub without one does nothing.
     void ShowWinUI();
-    /// Shows the lose screen, for the battle's lose state.
+    /// Shows the lose screen, for the battle's lose state; a hub without one does nothing.
     void ShowLoseUI();
-    /// Whether a kit end screen beneath the hub other than `besides` is open. Each such screen holds the battle paused
-    /// while it is, so a screen that closes over the paused battle resumes it only when none is. A screen that is
-    /// fading out holds nothing.
+    /// Whether an end screen of the kit beneath the hub other than `besides` is open: the win and lose screens and the
+    /// buff-card screen, which each hold the battle paused while they are. A screen that closes over the paused
+    /// battle resumes it only when none is, so that a revive under the cards, or cards taken under an end screen,
+    /// leave the battle paused. A screen that is fading out holds nothing.
     bool HoldsBattle(const Varnel::UI::BaseUIBehaviour& besides) const;
+    /// Hides the battle's screens at once: the HUD, the end screens and the buff-card screen. The map calls it when
+    /// it starts, however it was reached.
+    void HideBattleScreens();
 
+    engine::Ref<Varnel::UI::WinUI> WinUI() const { return winUI; }
+    engine::Ref<Varnel::UI::LoseUI> LoseUI() const { return loseUI; }
     engine::Ref<::MetaUI> MetaUI() const { return metaUI; }
     engine::Ref<::BattleUI> BattleUI() const { return battleUI; }
     engine::Ref<BuffCardsController> BuffCardUI() const { return buffCardUI; }
 
 private:
+    engine::Ref<Varnel::UI::WinUI> winUI;
+    engine::Ref<Varnel::UI::LoseUI> loseUI;
     engine::Ref<::MetaUI> metaUI;
     engine::Ref<::BattleUI> battleUI;
     engine::Ref<BuffCardsController> buffCardUI;

@@ -13,7 +13,9 @@
 
 namespace playtest {
 
-Playtest::Playtest(Options options) : options(std::move(options)) {
+Playtest::Playtest(Options options)
+    // The seed is mixed first: seeds that follow one another would otherwise give the same stream one draw apart.
+    : options(std::move(options)), random(engine::RandomStream(this->options.seed ^ 0x706c617974657374ull).Bits()) {
     if (this->options.dataFolder.empty()) {
         std::string folder = std::filesystem::temp_directory_path() / "parapet-playtest-XXXXXX";
         if (!mkdtemp(folder.data())) throw std::runtime_error("cannot make a temporary data folder");
@@ -65,9 +67,10 @@ void Playtest::Launch() {
 
 const std::map<std::string, Playtest::Handler, std::less<>>& Playtest::Commands() {
     static const std::map<std::string, Handler, std::less<>> commands{
-        {"wait", &Playtest::Wait},   {"state", &Playtest::State},   {"shot", &Playtest::Shot},
-        {"until", &Playtest::Until}, {"tap", &Playtest::Tap},       {"hold", &Playtest::Hold},
-        {"type", &Playtest::Type},   {"expect", &Playtest::Expect},
+        {"wait", &Playtest::Wait},         {"state", &Playtest::State},   {"shot", &Playtest::Shot},
+        {"until", &Playtest::Until},       {"tap", &Playtest::Tap},       {"hold", &Playtest::Hold},
+        {"type", &Playtest::Type},         {"expect", &Playtest::Expect}, {"fight", &Playtest::Fight},
+        {"autoplay", &Playtest::Autoplay}, {"monkey", &Playtest::Monkey},
     };
     return commands;
 }
@@ -120,6 +123,15 @@ float ParseSeconds(const std::string& word) {
         throw Failure(fmt::format("\"{}\" is not a number of seconds", word));
     }
     return seconds;
+}
+
+int ParseCount(const std::string& word) {
+    char* end = nullptr;
+    const long count = std::strtol(word.c_str(), &end, 10);
+    if (end == word.c_str() || *end != '\0' || count < 0 || count > 100000) {
+        throw Failure(fmt::format("\"{}\" is not a count", word));
+    }
+    return static_cast<int>(count);
 }
 
 }  // namespace playtest

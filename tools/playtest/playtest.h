@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/engine.h"
 #include "engine/scene/object.h"
 #include "playtest/camera_shot.h"
@@ -63,11 +64,47 @@ private:
     void Hold(const Command& command);
     void Type(const Command& command);
     void Expect(const Command& command);
+    /// Plays the running battle to its end screen and prints how it went.
+    void Fight(const Command& command);
+    /// From any screen, fights missions until the save counts N of them complete and the map is back; 0 only goes
+    /// back to the map. After a loss of the newest mission it replays the one before, if there is one, then tries
+    /// again; it fails after five such losses in a row.
+    void Autoplay(const Command& command);
+    /// Taps, double taps and focus changes at random for so many seconds, and prints how many of each.
+    void Monkey(const Command& command);
+
+    /// How one battle went, as `fight` prints it.
+    struct BattleReport {
+        int mission = 0;  ///< 1-based, as the map shows it.
+        bool won = false;
+        double seconds = 0;  ///< Of game time, from the start of the command to the end screen.
+        int cards = 0;
+        float wallHealth = 0;
+        int peakEnemies = 0;
+    };
+
+    /// Plays the running battle until an end screen opens; fails when the game stops moving.
+    BattleReport PlayBattle();
+    /// One JSON line: `mission`, `won`, `seconds`, `cards`, `wallHealth`, `peakEnemies`.
+    static void PrintBattle(const BattleReport& report);
+    /// Taps whatever advertisement or dialog is in the way; false when there is none.
+    bool CloseWhatIsInTheWay();
+    /// From any screen, leaves every end screen and dialog until the map's battle button can be pressed. A battle on
+    /// the way is fought to its end.
+    void ReturnToTheMap();
+    /// Taps the map's battle button and waits until the battle runs.
+    void StartBattle();
 
     /// The object of that name, which a tap at its centre reaches; fails otherwise.
     engine::Ref<engine::Object> TappableObject(const std::string& name) const;
     /// Puts the pointer down at the object's centre, keeps it there so long and lifts it.
     void Press(const std::string& name, float seconds);
+    /// Whether a player could press it now: a tap at its centre reaches it, and a control on it takes input.
+    static bool CanPress(const std::string& name);
+    /// Taps it when it can be pressed; false otherwise.
+    bool PressIfReady(const std::string& name);
+    /// A tap, or two in quick succession, at a point of the screen in pixels.
+    void TapAt(engine::Vec2 point, int taps);
 
     /// What a player would see: the scene, and whatever the game adds.
     std::string DescribeScreen() const;
@@ -77,9 +114,14 @@ private:
     std::unique_ptr<engine::Engine> engine;
     std::unique_ptr<CameraShot> camera;  ///< Opened at the first shot, after the launch.
     std::vector<engine::LogEntry> exceptions;
+    /// The tool's own choices: cards, monkey taps. Seeded from the seed, and apart from the game's streams so that
+    /// the tool's draws never change how the game plays.
+    engine::RandomStream random;
 };
 
 /// Reads a number of seconds, or fails.
 float ParseSeconds(const std::string& word);
+/// Reads a whole number from 0 up, or fails.
+int ParseCount(const std::string& word);
 
 }  // namespace playtest

@@ -27,6 +27,11 @@ void Wall::OnStart() {
     currentWallHealth = wallHealth;
     if (wallDamagebleModel) damagebleModelDefaultScale = wallDamagebleModel->LocalScale();
     ShowHealth();
+    if (menuUI && menuUI->LoseUI()) menuUI->LoseUI()->OnReviveActivate.Subscribe(this, &Wall::Revive);
+}
+
+void Wall::OnDestroy() {
+    if (menuUI && menuUI->LoseUI()) menuUI->LoseUI()->OnReviveActivate.Unsubscribe(*this);
 }
 
 void Wall::TakeDamage(int damage, engine::Vec3 /*position*/) {

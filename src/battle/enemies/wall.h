@@ -17,7 +17,7 @@ public:
     /// Every hit that leaves the health at or below 0 raises `OnLevelFailed`, also one on a wall already down. The
     /// position is not used.
     void TakeDamage(int damage, engine::Vec3 position);
-    /// Back to full health.
+    /// Back to full health. The lose screen's revive calls it, from the wall's first frame until it is destroyed.
     void Revive();
     /// Below 1000 the plain number; above, thousands with at most one decimal and a "k": 1500 is "1.5k".
     static std::string FormatNumber(float number);
@@ -30,6 +30,7 @@ public:
 
 private:
     void OnStart() override;
+    void OnDestroy() override;
     void ShowHealth();
 
     float wallHealth = 1000;  ///< The most health it has.

@@ -39,6 +39,7 @@ void PlanetController::Inject(engine::Container& container) {
 void PlanetController::OnStart() {
     saveLoadSystem->Initialize();
     // However the map was reached, its screens show and those of the battle do not.
+    menuUI->HideBattleScreens();
     MetaUI& metaUI = *menuUI->MetaUI();
     metaUI.Show();
     currentLevel = CompleteLevels();

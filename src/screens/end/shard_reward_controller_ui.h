@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include "battle/level/level_config.h"
+#include "engine/scene/component.h"
+#include "screens/end/shard_ui.h"
+
+/// The win screen's row of shard cards, one for each shard reward of the won level.
+class ShardRewardControllerUI final : public engine::Component {
+public:
+    void Fields(engine::FieldList& fields) override;
+
+    /// Adds one card for each reward, in list order, after the cards already shown: each win must be followed by
+    /// `HideShardReward` before the next.
+    void ShowShardReward(const std::vector<LevelConfig::ShardReward>& rewards);
+    /// Destroys every card.
+    void HideShardReward();
+
+    const std::vector<engine::Ref<ShardUI>>& ShardUis() const { return shardUis; }
+
+private:
+    engine::Ref<engine::Transform> content;  ///< The cards' parent.
+    engine::Ref<ShardUI> shardUIPrefab;
+    std::vector<engine::Ref<ShardUI>> shardUis;
+};

@@ -1,0 +1,231 @@
+// The commands that play whole battles as a player would: only through taps on what is on screen.
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "app/saves/i_save_load_system.h"
+#include "battle/enemies/enemy_controller.h"
+#include "battle/enemies/wall.h"
+#include "battle/waves/enemy_progress_controller.h"
+#include "engine/core/clock.h"
+#include "engine/scene/container.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+#include "engine/ui/selectable.h"
+#include "playtest/playtest.h"
+#include "playtest/screen_reader.h"
+
+namespace playtest {
+namespace {
+
+/// Game seconds without any change on screen or in the battle after which the game counts as stuck.
+constexpr double StuckSeconds = 60;
+/// Game seconds between two looks for a change.
+constexpr double ProgressLookSeconds = 0.5;
+/// Game seconds that a battle may take before `fight` gives up on it.
+constexpr double LongestBattle = 30 * 60;
+/// Game seconds to wait for a battle to begin, or for the map to come back.
+constexpr float SceneChangePatience = 30;
+/// Lost battles of the newest mission in a row, replays between them aside, after which `autoplay` gives up.
+constexpr int MostLossesInARow = 5;
+
+/// What a player taps to get an advertisement or a dialog out of the way, in the order tried.
+constexpr const char* Closers[] = {"CloseAdButton", "ConsentAcceptButton", "ConsentCloseButton"};
+constexpr const char* Cards[] = {"BuffCard1", "BuffCard2", "BuffCard3"};
+
+engine::Ref<EnemyProgressController> RunningBattle() {
+    if (engine::Scenes::CurrentName() != "battle") return {};
+    return engine::FindComponent<EnemyProgressController>();
+}
+
+int CompleteLevels() {
+    engine::Container& container = engine::Scenes::CurrentContainer();
+    if (!container.IsBound<SaveLoadSystem::ISaveLoadSystem>()) return 0;
+    const auto& data = container.Resolve<SaveLoadSystem::ISaveLoadSystem>()->Data();
+    return data ? data->Progress.CompleteLevels : 0;
+}
+
+bool OnTheMap() {
+    return engine::Scenes::CurrentName() == "map";
+}
+
+/// What changes while a game moves on: the scene, what is written and tappable on screen, the wall, and where the
+/// enemies stand, to a tenth of a metre.
+std::string ProgressMark() {
+    nlohmann::ordered_json mark;
+    mark["scene"] = engine::Scenes::CurrentName();
+    mark["texts"] = ScreenReader::VisibleTexts();
+    mark["tappable"] = ScreenReader::TappableNames();
+    if (const engine::Ref<Wall> wall = engine::FindComponent<Wall>()) mark["wall"] = wall->WallHealth();
+    if (const engine::Ref<EnemyProgressController> runner = RunningBattle()) {
+        nlohmann::ordered_json& enemies = mark["enemies"] = nlohmann::ordered_json::array();
+        for (const engine::Ref<EnemyController>& enemy : runner->SpawnedEnemies()) {
+            if (!enemy) continue;
+            const engine::Vec3 at = enemy->GetTransform().Position();
+            enemies.push_back({std::lround(at.x * 10), std::lround(at.z * 10)});
+        }
+    }
+    return mark.dump();
+}
+
+/// Fails once the progress mark has stood still for `StuckSeconds`.
+class StuckWatch {
+public:
+    StuckWatch() : mark(ProgressMark()), since(engine::Clock::Time()), lookedAt(since) {}
+
+    void Look(const char* doing) {
+        const double now = engine::Clock::Time();
+        if (now - lookedAt < ProgressLookSeconds) return;
+        lookedAt = now;
+        std::string latest = ProgressMark();
+        if (latest != mark) {
+            mark = std::move(latest);
+            since = now;
+        } else if (now - since >= StuckSeconds) {
+            throw Failure(
+                fmt::format("the game is stuck: nothing has changed for {:.0f} s while {}", now - since, doing));
+        }
+    }
+
+private:
+    std::string mark;
+    double since;
+    double lookedAt;
+};
+
+}  // namespace
+
+bool Playtest::CanPress(const std::string& name) {
+    const engine::Ref<engine::Object> object = ScreenReader::FindByName(name);
+    if (!object || !ScreenReader::CanTap(*object)) return false;
+    const engine::Ref<engine::Selectable> control = object->GetComponent<engine::Selectable>();
+    return !control || control->IsInteractable();
+}
+
+bool Playtest::PressIfReady(const std::string& name) {
+    if (!CanPress(name)) return false;
+    Press(name, 0);
+    return true;
+}
+
+bool Playtest::CloseWhatIsInTheWay() {
+    return std::ranges::any_of(Closers, [this](const char* closer) { return PressIfReady(closer); });
+}
+
+void Playtest::Fight(const Command& command) {
+    if (!command.words.empty()) throw Failure("usage: fight");
+    PrintBattle(PlayBattle());
+}
+
+void Playtest::PrintBattle(const BattleReport& report) {
+    nlohmann::ordered_json line;
+    line["mission"] = report.mission;
+    line["won"] = report.won;
+    line["seconds"] = report.seconds;
+    line["cards"] = report.cards;
+    line["wallHealth"] = report.wallHealth;
+    line["peakEnemies"] = report.peakEnemies;
+    std::cout << line.dump() << std::endl;
+}
+
+Playtest::BattleReport Playtest::PlayBattle() {
+    // A battle that is still loading behind the curtain is the running one.
+    for (int frames = engine::RoundToInt(SceneChangePatience / FrameTime); !RunningBattle(); --frames) {
+        if (frames <= 0) throw Failure("no battle is running");
+        RunFrame();
+    }
+    BattleReport report;
+    report.mission = RunningBattle()->Level() + 1;
+    const double start = engine::Clock::Time();
+    StuckWatch watch;
+    bool cardTaken = false;  // A card of this deal has been taken, and its continue is still to come.
+    while (true) {
+        const engine::Ref<EnemyProgressController> runner = RunningBattle();
+        if (!runner) throw Failure("the battle ended without an end screen");
+        report.peakEnemies = std::max(report.peakEnemies, static_cast<int>(runner->SpawnedEnemies().size()));
+        if (CanPress("WinContinueButton") || CanPress("LoseContinueButton")) {
+            report.won = CanPress("WinContinueButton");
+            break;
+        }
+        if (engine::Clock::Time() - start > LongestBattle) {
+            throw Failure(fmt::format("the battle has not ended within {:.0f} s", LongestBattle));
+        }
+        if (!CloseWhatIsInTheWay()) {
+            std::vector<const char*> offered;
+            for (const char* card : Cards) {
+                if (CanPress(card)) offered.push_back(card);
+            }
+            if (!cardTaken && !offered.empty()) {
+                Press(offered[static_cast<size_t>(random.Range(0, static_cast<int>(offered.size())))], 0);
+                cardTaken = true;
+                ++report.cards;
+            } else if (cardTaken && PressIfReady("BuffContinueButton")) {
+                cardTaken = false;
+            } else {
+                // A deal that closed by itself, as under an end screen, takes no continue.
+                if (offered.empty() && !CanPress("BuffContinueButton")) cardTaken = false;
+                RunFrame();
+            }
+        }
+        watch.Look("fighting");
+    }
+    report.seconds = std::round((engine::Clock::Time() - start) * 100) / 100;
+    if (const engine::Ref<Wall> wall = engine::FindComponent<Wall>()) report.wallHealth = wall->WallHealth();
+    return report;
+}
+
+void Playtest::ReturnToTheMap() {
+    StuckWatch watch;
+    while (!(OnTheMap() && CanPress("BattleButton"))) {
+        if (RunningBattle() && !CanPress("WinContinueButton") && !CanPress("LoseContinueButton")) {
+            PrintBattle(PlayBattle());
+            continue;
+        }
+        if (!PressIfReady("WinContinueButton") && !PressIfReady("LoseContinueButton") && !CloseWhatIsInTheWay()) {
+            RunFrame();
+        }
+        watch.Look("going back to the map");
+    }
+}
+
+void Playtest::StartBattle() {
+    Press("BattleButton", 0);
+    for (int frames = engine::RoundToInt(SceneChangePatience / FrameTime); !RunningBattle(); --frames) {
+        if (frames <= 0)
+            throw Failure(fmt::format("no battle began within {} s of the battle button", SceneChangePatience));
+        if (!CloseWhatIsInTheWay()) RunFrame();
+    }
+}
+
+void Playtest::Autoplay(const Command& command) {
+    if (command.words.size() != 1) throw Failure("usage: autoplay N");
+    const int wanted = ParseCount(command.words[0]);
+    ReturnToTheMap();
+    int lossesInARow = 0;
+    bool replayFirst = false;
+    // The upgrade shop is not in the game yet, so there is nothing to buy between battles.
+    while (CompleteLevels() < wanted) {
+        const int newest = CompleteLevels();
+        const bool replaying = replayFirst && newest > 0;
+        replayFirst = false;
+        if (replaying) Press("PreviousButton", 0);
+        StartBattle();
+        const BattleReport report = PlayBattle();
+        PrintBattle(report);
+        ReturnToTheMap();
+        if (replaying) continue;
+        if (report.won) {
+            lossesInARow = 0;
+        } else if (++lossesInARow >= MostLossesInARow) {
+            throw Failure(fmt::format("mission {} was lost {} times in a row", newest + 1, lossesInARow));
+        } else {
+            replayFirst = true;
+        }
+    }
+}
+
+}  // namespace playtest
