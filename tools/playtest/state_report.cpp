@@ -7,6 +7,7 @@
 #include "battle/pause/pause_controller.h"
 #include "battle/waves/enemy_progress_controller.h"
 #include "engine/core/clock.h"
+#include "engine/core/names.h"
 #include "engine/scene/routine_runner.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -35,7 +36,7 @@ void AddProgress(nlohmann::ordered_json& state) {
     state["completeLevels"] = data->Progress.CompleteLevels;
     nlohmann::ordered_json& weapons = state["weapons"] = nlohmann::ordered_json::array();
     for (const WeaponData& weapon : data->Progress.WeaponData) {
-        weapons.push_back({{"type", weapon.WeaponType},
+        weapons.push_back({{"type", std::string(engine::EnumName(weapon.WeaponType))},
                            {"level", weapon.WeaponLevel},
                            {"shards", weapon.ShardAmount},
                            {"unlocked", weapon.IsUnlocked}});

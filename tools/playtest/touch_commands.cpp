@@ -35,8 +35,8 @@ void Playtest::Until(const Command& command) {
     const std::string& name = command.words[0];
     const float patience = command.words.size() == 2 ? ParseSeconds(command.words[1]) : DefaultPatience;
     for (int frames = engine::RoundToInt(patience / FrameTime); frames >= 0; --frames) {
-        const engine::Ref<engine::Object> object = ScreenReader::FindByName(name);
-        if (object && ScreenReader::CanTap(*object)) return;
+        // A control that is shown but not yet interactable is not ready for the finger.
+        if (CanPress(name)) return;
         if (frames > 0) RunFrame();
     }
     throw Failure(fmt::format("\"{}\" could not be tapped within {} s", name, patience));
