@@ -36,10 +36,13 @@ void AddProgress(nlohmann::ordered_json& state) {
     state["completeLevels"] = data->Progress.CompleteLevels;
     nlohmann::ordered_json& weapons = state["weapons"] = nlohmann::ordered_json::array();
     for (const WeaponData& weapon : data->Progress.WeaponData) {
-        weapons.push_back({{"type", std::string(engine::EnumName(weapon.WeaponType))},
-                           {"level", weapon.WeaponLevel},
-                           {"shards", weapon.ShardAmount},
-                           {"unlocked", weapon.IsUnlocked}});
+        // A saved number that names no weapon shows as the number.
+        const std::string_view name = engine::EnumName(static_cast<Weapon>(weapon.WeaponType));
+        weapons.push_back(
+            {{"type", name.empty() ? nlohmann::ordered_json(weapon.WeaponType) : nlohmann::ordered_json(name)},
+             {"level", weapon.WeaponLevel},
+             {"shards", weapon.ShardAmount},
+             {"unlocked", weapon.IsUnlocked}});
     }
 }
 
