@@ -9,16 +9,19 @@
 #include "publisher_sdk/facade/analytics_helper.h"
 #include "publisher_sdk/facade/corvask.h"
 #include "screens/menu_ui.h"
+#include "services/quality/adaptive_performance_controller.h"
 
 BootLoader::BootLoader(engine::Ref<ApplicationStateMachine> applicationStateMachine,
                        engine::Ref<GameProgressController> progressController,
                        engine::Ref<SaveLoadSystem::ISaveLoadSystem> sls,
-                       engine::Ref<GameResourcesController> resourcesController, engine::Ref<MenuUI> menuUI)
+                       engine::Ref<GameResourcesController> resourcesController, engine::Ref<MenuUI> menuUI,
+                       engine::Ref<Varnel::Perfomance::AdaptivePerformanceController> performanceController)
     : _applicationStateMachine(applicationStateMachine),
       _progressController(progressController),
       _resourcesController(resourcesController),
       _sls(sls),
-      _menuUI(menuUI) {}
+      _menuUI(menuUI),
+      _performanceController(performanceController) {}
 
 void BootLoader::Initialize() {
     engine::App().targetFrameRate = 60;
@@ -27,6 +30,7 @@ void BootLoader::Initialize() {
     _progressController->Initialize();
     _applicationStateMachine->Initialize();
     _menuUI->Initialize();
+    _performanceController->Initialize();
     AnalyticsHelper::Init();
     if (Corvask::initialized()) {
         EnterStartup();

@@ -12,6 +12,7 @@
 #include "battle/pause/pause_controller.h"
 #include "engine/content/fields.h"
 #include "screens/menu_ui.h"
+#include "services/quality/adaptive_performance_controller.h"
 
 namespace Installers {
 
@@ -22,6 +23,7 @@ void ApplicationInstaller::Fields(engine::FieldList& fields) {
     fields.Required("_inputSystem", _inputSystem);
     fields.Required("_swipeSystem", _swipeSystem);
     fields.Required("sceneFaderController", sceneFaderController);
+    fields.Required("_adaptivePerformanceController", _adaptivePerformanceController);
     fields.Required("pauseController", pauseController);
 }
 
@@ -37,6 +39,7 @@ void ApplicationInstaller::InstallBindings(engine::Container& container) {
     container.Bind<GameResourcesController>().NonLazy();
     container.Bind<GameProgressController>().NonLazy();
     container.Bind<SceneLoader>().NonLazy();
+    container.BindInstance(_adaptivePerformanceController).NonLazy();
 }
 
 }  // namespace Installers

@@ -11,6 +11,10 @@ namespace Varnel::SceneFader {
 class SceneFaderController;
 }
 
+namespace Varnel::Perfomance {
+class AdaptivePerformanceController;
+}
+
 namespace Installers {
 
 /// Binds the services that last the whole run, on the application object that every scene's container falls back on.
@@ -27,6 +31,7 @@ private:
     engine::Ref<InputSystem> _inputSystem;
     engine::Ref<SwipeSystem> _swipeSystem;
     engine::Ref<Varnel::SceneFader::SceneFaderController> sceneFaderController;
+    engine::Ref<Varnel::Perfomance::AdaptivePerformanceController> _adaptivePerformanceController;
     engine::Ref<PauseController> pauseController;
 };
 

@@ -7,6 +7,7 @@
 #include "app/states/application_state_machine.h"
 #include "engine/content/content_types.h"
 #include "screens/menu_ui.h"
+#include "services/quality/adaptive_performance_controller.h"
 
 namespace Installers {
 

@@ -2,6 +2,7 @@
 
 #include "desktop/render/gl.h"
 #include "engine/render/post_process_volume.h"
+#include "engine/render/quality_settings.h"
 
 namespace desktop {
 namespace {
@@ -57,8 +58,11 @@ void PostProcessing::Draw(ShaderLibrary& shaders, unsigned sceneTexture, engine:
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glDepthMask(GL_FALSE);
-    const std::optional<engine::Bloom> bloom = engine::PostProcessVolume::ActiveBloom();
-    const std::optional<engine::Vignette> vignette = engine::PostProcessVolume::ActiveVignette();
+    // A level without post-processing only scales the scene onto the target.
+    const bool effects = engine::QualitySettings::Current().postProcessing;
+    const std::optional<engine::Bloom> bloom = effects ? engine::PostProcessVolume::ActiveBloom() : std::nullopt;
+    const std::optional<engine::Vignette> vignette =
+        effects ? engine::PostProcessVolume::ActiveVignette() : std::nullopt;
     const float bloomIntensity = bloom ? bloom->intensity : 0;
     if (bloomIntensity > 0) DrawBloom(shaders, sceneTexture, sceneSize, bloom->threshold);
 

@@ -6,7 +6,8 @@
 
 namespace desktop {
 
-/// Puts the drawn scene onto the target at the target's size, with the bloom and vignette that the volumes give.
+/// Puts the drawn scene onto the target at the target's size, with the bloom and vignette that the volumes give,
+/// where the quality level allows them.
 class PostProcessing {
 public:
     PostProcessing();

@@ -11,7 +11,8 @@ std::vector<QualityLevel> DefaultLevels() {
          .shadows = ShadowQuality::Disable,
          .shadowResolution = 512,
          .antiAliasing = 0,
-         .resolutionScale = 0.75f},
+         .resolutionScale = 0.75f,
+         .postProcessing = false},
         {.name = "Medium", .shadows = ShadowQuality::HardOnly, .shadowResolution = 1024, .antiAliasing = 2},
         {.name = "High", .shadows = ShadowQuality::All, .shadowResolution = 2048, .antiAliasing = 4},
     };

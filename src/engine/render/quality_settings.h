@@ -20,6 +20,7 @@ struct QualityLevel {
     float shadowDistance = 40;    ///< Metres from the camera within which shadows are drawn.
     int antiAliasing = 4;         ///< Samples per pixel: 0, 2 or 4.
     float resolutionScale = 1;    ///< 0.5 to 1: the share of the screen's size that the scene is drawn at.
+    bool postProcessing = true;   ///< Whether the volumes' bloom and vignette are drawn.
 };
 
 /// The quality that the scene is drawn with. It lasts the launch; the levels are Low, Medium and High (0, 1, 2) unless
