@@ -7,6 +7,8 @@
 #include "publisher_sdk/facade/corvask_config.h"
 #include "screens/kit/safe_area.h"
 #include "screens/menu_ui.h"
+#include "services/rate_popup/rate_popup_auto_shower.h"
+#include "services/rate_popup/rate_popup_controller.h"
 
 namespace {
 
@@ -32,7 +34,10 @@ void ClearTheWayForSceneOutsideTheBuild() {
     engine::StartTask(engine::Lifetime::Forever(), UncoverSceneOutsideTheBuild());
 }
 
+// Runs once the first scene has loaded: the studio's services arm themselves.
 void AfterFirstScene() {
+    Varnel::Features::RatePopup::RatePopupController::Initialize();
+    Varnel::Features::RatePopup::RatePopupAutoShower::Initialize();
     if (engine::Scenes::CurrentBuildIndex() == engine::Scenes::NoBuildIndex) ClearTheWayForSceneOutsideTheBuild();
 }
 

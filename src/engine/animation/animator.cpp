@@ -54,13 +54,23 @@ void Animator::Set(std::string_view name, float value) {
 }
 
 void Animator::Play(std::string_view state, float fadeSeconds) {
+    const int index = FindStateToPlay(state);
+    if (index >= 0) Enter(index, fadeSeconds);
+}
+
+void Animator::PlayFrom(std::string_view state, float normalizedTime) {
+    const int index = FindStateToPlay(state);
+    if (index >= 0) Enter(index, 0, normalizedTime);
+}
+
+int Animator::FindStateToPlay(std::string_view state) {
     Prepare();
     const int index = controller->FindState(state);
     if (index < 0) {
-        return WarnOnce(fmt::format("{}:{}", controller->ContentPath(), state),
-                        fmt::format("Animator on \"{}\": no state \"{}\"", GetObject().Path(), state));
+        WarnOnce(fmt::format("{}:{}", controller->ContentPath(), state),
+                 fmt::format("Animator on \"{}\": no state \"{}\"", GetObject().Path(), state));
     }
-    Enter(index, fadeSeconds);
+    return index;
 }
 
 bool Animator::IsInState(std::string_view state) const {
@@ -80,14 +90,14 @@ float Animator::StateSpeed(int state) const {
     return controller->States()[state].speed * (parameter < 0 ? 1 : values[parameter]);
 }
 
-void Animator::Enter(int state, float fadeSeconds) {
+void Animator::Enter(int state, float fadeSeconds, float normalizedTime) {
     // A state cannot fade from itself: it has one time.
     const bool fade = fadeSeconds > 0 && state != current;
     fadingOut = fade ? current : -1;
     fadeElapsed = 0;
     fadeLength = fadeSeconds;
     current = state;
-    playbacks[state].Restart();
+    playbacks[state].Restart(normalizedTime);
     poseIsStale = true;
 }
 

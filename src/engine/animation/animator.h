@@ -33,6 +33,8 @@ public:
 
     /// Starts the state from its beginning, cross-fading into it over so many seconds. An unknown name is logged.
     void Play(std::string_view state, float fadeSeconds = 0);
+    /// Starts the state at once from that share of its clip's length: 0.5 is halfway through the first pass.
+    void PlayFrom(std::string_view state, float normalizedTime);
     /// Whether this is the state it plays, or fades into.
     bool IsInState(std::string_view state) const;
     const std::string& StateName() const;
@@ -49,10 +51,12 @@ private:
 
     /// Finds the clips' targets and takes the parameters' starting values, once.
     void Prepare();
+    /// The state's index; -1, logged once, when there is none of that name.
+    int FindStateToPlay(std::string_view state);
     float Get(std::string_view name) const;
     void Set(std::string_view name, float value);
     float StateSpeed(int state) const;
-    void Enter(int state, float fadeSeconds);
+    void Enter(int state, float fadeSeconds, float normalizedTime = 0);
     void TakeTransition(float normalizedTimeBefore);
     bool Holds(const AnimatorTransition& transition, float normalizedTimeBefore) const;
     void ApplyPose();

@@ -21,9 +21,10 @@ public:
     const AnimationClip* Clip() const { return clip.Get(); }
     bool Loops() const { return loop; }
 
-    /// Back to the start. The events at time 0 come with the next advance.
-    void Restart() {
-        time = 0;
+    /// Back to the start, or to a share of the clip's length from it. The events at that time come with the next
+    /// advance; those before it are passed over.
+    void Restart(float normalizedTime = 0) {
+        time = clip ? std::max(normalizedTime, 0.f) * clip->Length() : 0;
         ++restarts;
     }
 
