@@ -7,6 +7,7 @@
 #include "publisher_sdk/facade/corvask_config.h"
 #include "screens/kit/safe_area.h"
 #include "screens/menu_ui.h"
+#include "services/notifications/notifications_controller.h"
 #include "services/rate_popup/rate_popup_auto_shower.h"
 #include "services/rate_popup/rate_popup_controller.h"
 
@@ -38,6 +39,7 @@ void ClearTheWayForSceneOutsideTheBuild() {
 void AfterFirstScene() {
     Varnel::Features::RatePopup::RatePopupController::Initialize();
     Varnel::Features::RatePopup::RatePopupAutoShower::Initialize();
+    Varnel::Features::Notifications::NotificationsController::Initialize();
     if (engine::Scenes::CurrentBuildIndex() == engine::Scenes::NoBuildIndex) ClearTheWayForSceneOutsideTheBuild();
 }
 
