@@ -158,6 +158,18 @@ TEST_F(RendererTest, ADisabledVolumeOrInactiveEffectShowsNothing) {
     EXPECT_EQ(Differences(plain, Draw()), 0);
 }
 
+TEST_F(RendererTest, AQualityLevelWithoutPostProcessingLeavesTheVolumesOut) {
+    const Image plain = Draw();
+    const Ref<PostProcessVolume> volume = FindObject("Environment")->AddComponent<PostProcessVolume>();
+    volume->Vignette().emplace();
+    volume->Bloom().emplace().threshold = 0.5f;
+    auto levels = std::vector(QualitySettings::Levels().begin(), QualitySettings::Levels().end());
+    levels[2].postProcessing = false;
+    QualitySettings::SetLevels(levels);
+
+    EXPECT_EQ(Differences(plain, Draw()), 0);
+}
+
 TEST_F(RendererTest, ABlendShapeWeightReshapesTheModel) {
     Spawn(R"({"name": "Blob", "position": [2, 0, -4], "components": {"MeshRenderer": {"mesh": "models/blob.json"}}})");
     const Image rest = Draw();
