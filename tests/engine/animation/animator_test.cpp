@@ -163,6 +163,17 @@ TEST_F(AnimatorTest, ACrossFadeBlendsTheTwoPoses) {
     EXPECT_THAT(Arm(bug).LocalPosition(), IsNear(Vec3(0, -1, 0)));
 }
 
+TEST_F(AnimatorTest, PlayingFromAShareOfTheClipStartsThereAndPassesOverTheEventsBefore) {
+    const Ref<Object> bug = SpawnBug();
+    const Ref<Animator> animator = bug->GetComponent<Animator>();
+    animator->PlayFrom("Walk", 0.75f);
+    Advance(0.1f);
+
+    EXPECT_THAT(Arm(bug).LocalPosition(), IsNear(Vec3(0, 1.7f, 0)));
+    EXPECT_EQ(bug->GetComponent<Listener>()->steps, 0);
+    EXPECT_NEAR(animator->StateNormalizedTime(), 0.85f, 1e-3);
+}
+
 TEST_F(AnimatorTest, UnknownNamesAreLoggedOnceAndChangeNothing) {
     Content::AddFile("clips/odd.json", R"({"type": "AnimationClip", "loop": true, "length": 0.1,
         "tracks": [{"path": "Body/Leg", "property": "Position", "keys": [[0, 1, 1, 1]]}],
