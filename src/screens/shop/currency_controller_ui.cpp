@@ -26,7 +26,8 @@ void CurrencyControllerUI::OnEnable() {
 }
 
 void CurrencyControllerUI::OnDisable() {
-    resourcesController->OnResourcesChanged.Unsubscribe(this);
+    // At the end of a launch the controller may have gone first.
+    if (resourcesController) resourcesController->OnResourcesChanged.Unsubscribe(this);
 }
 
 int CurrencyControllerUI::MainCurrency() const {
