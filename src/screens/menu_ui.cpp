@@ -4,14 +4,16 @@
 #include "engine/scene/transform.h"
 
 void MenuUI::Fields(engine::FieldList& fields) {
-    // "levelUI", "coinsUI", "currencyControllerUI", "weaponUpgradeControllerUI": these screens are not in the game
-    // yet. The end screens may be left out by hubs that serve other screens alone.
+    // "levelUI", "coinsUI": these screens are not in the game yet. The end screens and the shop may be left out by hubs
+    // that serve other screens alone.
     fields.Optional("winUI", winUI);
     fields.Optional("loseUI", loseUI);
     fields.Required("metaUI", metaUI);
     fields.Required("battleUI", battleUI);
+    fields.Optional("currencyControllerUI", currencyControllerUI);
     // A hub that no battle uses may go without the cards.
     fields.Optional("buffCardUI", buffCardUI);
+    fields.Optional("weaponUpgradeControllerUI", weaponUpgradeControllerUI);
     fields.Required("settingsUI", settingsUI);
 }
 

@@ -7,6 +7,8 @@
 #include "screens/end/win_ui.h"
 #include "screens/map/meta_ui.h"
 #include "screens/settings/settings_ui.h"
+#include "screens/shop/currency_controller_ui.h"
+#include "screens/shop/weapon_upgrade_controller_ui.h"
 
 /// The hub of the screens that outlive the scenes, on the persistent UI. Scene objects reach those screens through it
 /// alone, by injection.
@@ -35,17 +37,23 @@ public:
     /// it starts, however it was reached.
     void HideBattleScreens();
 
+    /// The coin wallet; none on a hub without the shop.
+    engine::Ref<::CurrencyControllerUI> CurrencyControllerUI() const { return currencyControllerUI; }
     engine::Ref<Varnel::UI::WinUI> WinUI() const { return winUI; }
     engine::Ref<Varnel::UI::LoseUI> LoseUI() const { return loseUI; }
     engine::Ref<::MetaUI> MetaUI() const { return metaUI; }
     engine::Ref<::BattleUI> BattleUI() const { return battleUI; }
     engine::Ref<BuffCardsController> BuffCardUI() const { return buffCardUI; }
+    /// The shop's weapon list; none on a hub without the shop.
+    engine::Ref<::WeaponUpgradeControllerUI> WeaponUpgradeControllerUI() const { return weaponUpgradeControllerUI; }
 
 private:
     engine::Ref<Varnel::UI::WinUI> winUI;
     engine::Ref<Varnel::UI::LoseUI> loseUI;
     engine::Ref<::MetaUI> metaUI;
     engine::Ref<::BattleUI> battleUI;
+    engine::Ref<::CurrencyControllerUI> currencyControllerUI;
     engine::Ref<BuffCardsController> buffCardUI;
+    engine::Ref<::WeaponUpgradeControllerUI> weaponUpgradeControllerUI;
     engine::Ref<Varnel::UI::SettingsUI> settingsUI;
 };

@@ -36,6 +36,13 @@ constexpr int MostLossesInARow = 5;
 /// What a player taps to get an advertisement or a dialog out of the way, in the order tried.
 constexpr const char* Closers[] = {"CloseAdButton", "ConsentAcceptButton", "ConsentCloseButton"};
 constexpr const char* Cards[] = {"BuffCard1", "BuffCard2", "BuffCard3"};
+/// The shop's weapon cards, in the order that `autoplay` spends on them.
+constexpr const char* WeaponCards[] = {"WeaponCard_Pistol", "WeaponCard_Shotgun", "WeaponCard_Minigun",
+                                       "WeaponCard_Flamethrower", "WeaponCard_Mortar"};
+/// Game seconds to wait for a shop screen to open or close.
+constexpr float ShopPatience = 3;
+/// Levels bought for one weapon in one visit at most, beyond any the shop allows.
+constexpr int MostLevelsAtOnce = 30;
 
 engine::Ref<EnemyProgressController> RunningBattle() {
     if (engine::Scenes::CurrentName() != "battle") return {};
@@ -207,8 +214,8 @@ void Playtest::Autoplay(const Command& command) {
     ReturnToTheMap();
     int lossesInARow = 0;
     bool replayFirst = false;
-    // The upgrade shop is not in the game yet, so there is nothing to buy between battles.
     while (CompleteLevels() < wanted) {
+        BuyWhatCanBeAfforded();
         const int newest = CompleteLevels();
         const bool replaying = replayFirst && newest > 0;
         replayFirst = false;
@@ -226,6 +233,32 @@ void Playtest::Autoplay(const Command& command) {
             replayFirst = true;
         }
     }
+}
+
+bool Playtest::AwaitPress(const std::string& name, float seconds) {
+    for (int frames = engine::RoundToInt(seconds / FrameTime); !CanPress(name); --frames) {
+        if (frames <= 0) return false;
+        RunFrame();
+    }
+    return true;
+}
+
+void Playtest::BuyWhatCanBeAfforded() {
+    if (!PressIfReady("UpgradesButton")) return;
+    if (!AwaitPress("WeaponListCloseButton", ShopPatience)) throw Failure("the weapon list did not open");
+    for (const char* card : WeaponCards) {
+        // A locked weapon's card is not shown.
+        if (!CanPress(card)) continue;
+        Press(card, 0);
+        if (!AwaitPress("UpgradeCloseButton", ShopPatience)) throw Failure(fmt::format("{} opened nothing", card));
+        for (int bought = 0; bought < MostLevelsAtOnce && CanPress("UpgradeButton"); ++bought) {
+            Press("UpgradeButton", 0);
+        }
+        Press("UpgradeCloseButton", 0);
+        if (!AwaitPress("WeaponListCloseButton", ShopPatience)) throw Failure("the upgrade screen did not close");
+    }
+    Press("WeaponListCloseButton", 0);
+    if (!AwaitPress("BattleButton", ShopPatience)) throw Failure("the weapon list did not close");
 }
 
 }  // namespace playtest

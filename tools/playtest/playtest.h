@@ -94,6 +94,11 @@ private:
     void ReturnToTheMap();
     /// Taps the map's battle button and waits until the battle runs.
     void StartBattle();
+    /// On the map: opens the shop and, weapon card by weapon card, buys levels for as long as the upgrade button
+    /// can be pressed; then closes the shop again.
+    void BuyWhatCanBeAfforded();
+    /// Runs frames until the control can be pressed; false when the time ran out first.
+    bool AwaitPress(const std::string& name, float seconds);
 
     /// The object of that name, which a tap at its centre reaches; fails otherwise.
     engine::Ref<engine::Object> TappableObject(const std::string& name) const;
