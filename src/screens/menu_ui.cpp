@@ -4,10 +4,12 @@
 #include "engine/scene/transform.h"
 
 void MenuUI::Fields(engine::FieldList& fields) {
-    // "levelUI", "coinsUI", "currencyControllerUI", "weaponUpgradeControllerUI": these screens are not in the game
-    // yet. The end screens may be left out by hubs that serve other screens alone.
+    // "currencyControllerUI", "weaponUpgradeControllerUI": these screens are not in the game yet. The end screens,
+    // the level caption and the coin counter may be left out by hubs that serve other screens alone.
     fields.Optional("winUI", winUI);
     fields.Optional("loseUI", loseUI);
+    fields.Optional("levelUI", levelUI);
+    fields.Optional("coinsUI", coinsUI);
     fields.Required("metaUI", metaUI);
     fields.Required("battleUI", battleUI);
     // A hub that no battle uses may go without the cards.
