@@ -19,7 +19,8 @@ void TutorialController::OnEnable() {
 }
 
 void TutorialController::OnDisable() {
-    _inputSystem->OnTouch.Unsubscribe(this);
+    // The pointer input may have gone first when everything is torn down.
+    if (_inputSystem) _inputSystem->OnTouch.Unsubscribe(this);
 }
 
 void TutorialController::OnStart() {

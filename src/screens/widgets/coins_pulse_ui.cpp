@@ -21,7 +21,8 @@ void CoinsPulseUI::OnEnable() {
 }
 
 void CoinsPulseUI::OnDisable() {
-    _resourcesController->OnResourcesChanged.Unsubscribe(this);
+    // The controller may have gone first when everything is torn down.
+    if (_resourcesController) _resourcesController->OnResourcesChanged.Unsubscribe(this);
 }
 
 void CoinsPulseUI::OnStart() {

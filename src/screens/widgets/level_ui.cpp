@@ -27,6 +27,8 @@ void LevelUI::OnEnable() {
 }
 
 void LevelUI::OnDisable() {
+    // The loader may have gone first when everything is torn down.
+    if (!_sceneLoader) return;
     _sceneLoader->OnLevelLoaded.Unsubscribe(this);
     _sceneLoader->OnLevelStartLoading.Unsubscribe(this);
 }
