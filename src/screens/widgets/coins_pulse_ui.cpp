@@ -1,6 +1,7 @@
 #include "screens/widgets/coins_pulse_ui.h"
 
 #include "app/progress/game_resources_controller.h"
+#include "app/saves/i_save_load_system.h"
 #include "engine/content/fields.h"
 #include "engine/scene/container.h"
 
@@ -14,6 +15,7 @@ void CoinsPulseUI::Fields(engine::FieldList& fields) {
 
 void CoinsPulseUI::Inject(engine::Container& container) {
     _resourcesController = container.Resolve<GameResourcesController>();
+    saveLoadSystem = container.Resolve<SaveLoadSystem::ISaveLoadSystem>();
 }
 
 void CoinsPulseUI::OnEnable() {
@@ -26,7 +28,8 @@ void CoinsPulseUI::OnDisable() {
 }
 
 void CoinsPulseUI::OnStart() {
-    previousCoinsCount = _resourcesController->Coins();
+    // A scene opened without the boot may start before the save has been read; its balance then counts as a rise.
+    if (saveLoadSystem->Data()) previousCoinsCount = _resourcesController->Coins();
 }
 
 void CoinsPulseUI::OnCoinsChanged() {

@@ -7,6 +7,10 @@
 
 class GameResourcesController;
 
+namespace SaveLoadSystem {
+class ISaveLoadSystem;
+}
+
 namespace Varnel::UI {
 
 /// Makes objects beside a coin counter pulse each time the balance rises through the coin controller.
@@ -28,6 +32,7 @@ private:
     engine::Vec2 pulseMinMax{1, 1.25f};
     float pulseDuration = 0.5f;  ///< Seconds.
     engine::Ref<GameResourcesController> _resourcesController;
+    engine::Ref<SaveLoadSystem::ISaveLoadSystem> saveLoadSystem;
     int previousCoinsCount = 0;
     engine::Tween sequence;
 };

@@ -1,6 +1,7 @@
 #include "screens/widgets/coins_ui.h"
 
 #include "app/progress/game_resources_controller.h"
+#include "app/saves/i_save_load_system.h"
 #include "engine/content/fields.h"
 #include "engine/core/format.h"
 #include "engine/scene/container.h"
@@ -14,11 +15,13 @@ void CoinsUI::Fields(engine::FieldList& fields) {
 
 void CoinsUI::Inject(engine::Container& container) {
     _resourcesController = container.Resolve<GameResourcesController>();
+    saveLoadSystem = container.Resolve<SaveLoadSystem::ISaveLoadSystem>();
 }
 
 void CoinsUI::Init() {
     BaseUIBehaviour::Init();
-    SetCoinsText();
+    initialised = true;
+    if (saveLoadSystem->Data()) SetCoinsText();
     // The counter lives as long as the persistent UI, and the subscription with it.
     _resourcesController->OnResourcesChanged.Subscribe(this, &CoinsUI::SetCoinsText);
 }
@@ -30,7 +33,8 @@ void CoinsUI::SetCoinsText() {
 }
 
 void CoinsUI::OnLateUpdate() {
-    if (shownCoins && *shownCoins != _resourcesController->Coins()) SetCoinsText();
+    if (!initialised || !saveLoadSystem->Data()) return;
+    if (!shownCoins || *shownCoins != _resourcesController->Coins()) SetCoinsText();
 }
 
 CONTENT_TYPE(CoinsUI);

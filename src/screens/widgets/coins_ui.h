@@ -7,6 +7,10 @@
 
 class GameResourcesController;
 
+namespace SaveLoadSystem {
+class ISaveLoadSystem;
+}
+
 namespace Varnel::UI {
 
 /// The coin counter: shows the player's one coin balance, the game record's.
@@ -16,7 +20,8 @@ public:
     void Inject(engine::Container& container) override;
 
     /// Hides at once when `hideOnInit` is set, shows the balance, and from then on follows every change made through
-    /// the coin controller, in the frame of the change.
+    /// the coin controller, in the frame of the change. A scene opened without the boot may start before the save has
+    /// been read: the counter then shows the balance once it has.
     void Init() override;
     /// Shows the balance as a whole number.
     void SetCoinsText();
@@ -28,7 +33,9 @@ private:
 
     engine::Ref<engine::Text> coinsText;
     engine::Ref<GameResourcesController> _resourcesController;
-    /// The balance on show; empty until `Init`.
+    engine::Ref<SaveLoadSystem::ISaveLoadSystem> saveLoadSystem;
+    bool initialised = false;
+    /// The balance on show; empty until there is one.
     std::optional<int> shownCoins;
 };
 
