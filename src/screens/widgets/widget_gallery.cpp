@@ -3,6 +3,7 @@
 #include "app/progress/game_progress_controller.h"
 #include "app/progress/game_resources_controller.h"
 #include "app/saves/i_save_load_system.h"
+#include "app/states/application_state_machine.h"
 #include "engine/content/fields.h"
 #include "engine/core/math.h"
 #include "engine/scene/container.h"
@@ -36,11 +37,14 @@ void WidgetGallery::Inject(engine::Container& container) {
     saveLoadSystem = container.Resolve<SaveLoadSystem::ISaveLoadSystem>();
     resourcesController = container.Resolve<GameResourcesController>();
     progressController = container.Resolve<GameProgressController>();
+    applicationStateMachine = container.Resolve<ApplicationStateMachine>();
 }
 
 void WidgetGallery::OnCreate() {
-    // A gallery opens without the boot, which would have read the save that the coin widgets show.
+    // A gallery opens without the boot, which would have read the save that the coin widgets show, and readied the
+    // states through which the caption's restart button loads the level.
     if (!saveLoadSystem->Data()) saveLoadSystem->Initialize();
+    applicationStateMachine->Initialize();
     progressController->SetCurrentLevel(1);
 }
 

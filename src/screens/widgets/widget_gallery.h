@@ -8,6 +8,7 @@
 #include "screens/widgets/stage_progress.h"
 #include "screens/widgets/stars_ui.h"
 
+class ApplicationStateMachine;
 class GameProgressController;
 class GameResourcesController;
 
@@ -18,7 +19,8 @@ class ISaveLoadSystem;
 namespace Varnel::UI {
 
 /// The widget gallery's controls, for trying the HUD widgets and the tutorial hints by hand or from a playtest. Coins
-/// are added and spent in the game record held in memory; nothing is saved.
+/// are added and spent in the game record held in memory; nothing is saved. The caption's restart button leaves the
+/// gallery for the current level's scene.
 class WidgetGallery final : public engine::Component {
 public:
     void Fields(engine::FieldList& fields) override;
@@ -67,6 +69,7 @@ private:
     engine::Ref<SaveLoadSystem::ISaveLoadSystem> saveLoadSystem;
     engine::Ref<GameResourcesController> resourcesController;
     engine::Ref<GameProgressController> progressController;
+    engine::Ref<ApplicationStateMachine> applicationStateMachine;
     int activeMarker = -1;
     int progress = 0;
     int endedStages = 0;
