@@ -4,10 +4,12 @@
 #include "engine/scene/transform.h"
 
 void MenuUI::Fields(engine::FieldList& fields) {
-    // "levelUI", "coinsUI": these screens are not in the game yet. The end screens and the shop may be left out by hubs
-    // that serve other screens alone.
+    // "levelUI": the level caption is not in the game. The end screens, the caption, the coin counter and the shop may
+    // be left out by hubs that serve other screens alone.
     fields.Optional("winUI", winUI);
     fields.Optional("loseUI", loseUI);
+    fields.Optional("levelUI", levelUI);
+    fields.Optional("coinsUI", coinsUI);
     fields.Required("metaUI", metaUI);
     fields.Required("battleUI", battleUI);
     fields.Optional("currencyControllerUI", currencyControllerUI);

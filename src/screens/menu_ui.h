@@ -9,6 +9,8 @@
 #include "screens/settings/settings_ui.h"
 #include "screens/shop/currency_controller_ui.h"
 #include "screens/shop/weapon_upgrade_controller_ui.h"
+#include "screens/widgets/coins_ui.h"
+#include "screens/widgets/level_ui.h"
 
 /// The hub of the screens that outlive the scenes, on the persistent UI. Scene objects reach those screens through it
 /// alone, by injection.
@@ -50,6 +52,8 @@ public:
 private:
     engine::Ref<Varnel::UI::WinUI> winUI;
     engine::Ref<Varnel::UI::LoseUI> loseUI;
+    engine::Ref<Varnel::UI::LevelUI> levelUI;
+    engine::Ref<Varnel::UI::CoinsUI> coinsUI;
     engine::Ref<::MetaUI> metaUI;
     engine::Ref<::BattleUI> battleUI;
     engine::Ref<::CurrencyControllerUI> currencyControllerUI;
