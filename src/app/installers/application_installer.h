@@ -2,6 +2,7 @@
 
 #include "engine/scene/container.h"
 
+class CoinsAnimator;
 class InputSystem;
 class MenuUI;
 class PauseController;
@@ -28,6 +29,7 @@ private:
     engine::Ref<SwipeSystem> _swipeSystem;
     engine::Ref<Varnel::SceneFader::SceneFaderController> sceneFaderController;
     engine::Ref<PauseController> pauseController;
+    engine::Ref<CoinsAnimator> coinsAnimator;
 };
 
 }  // namespace Installers
