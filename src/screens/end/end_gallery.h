@@ -19,8 +19,8 @@ class WinUI;
 }  // namespace Varnel::UI
 
 /// The end screens' gallery, for trying the reward screens, the score counters and the coin fly by hand or from a
-/// playtest. Each show button opens its screen, as a level's outcome would, with the gallery's level reward on the
-/// win screens; the close button hides whatever is open, and the rewarded button stands in for the advertisement
+/// playtest. Each show button opens its screen, the win screens with the gallery's level reward and shard cards, shown
+/// and not paid; the close button hides whatever is open, and the rewarded button stands in for the advertisement
 /// that would reward the open screen's offer. The count button runs both counters. The balance text shows the coin
 /// balance, which the screens change in the game record held in memory and on disk.
 class EndGallery final : public engine::Component {
