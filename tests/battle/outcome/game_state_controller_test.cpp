@@ -215,7 +215,8 @@ TEST_F(GameStateTest, ASaveThatFailsAsThePlayerLeavesTheLostBattleIsLoggedAndThe
 
     EXPECT_THAT(TakeLog(engine::LogLevel::Error), testing::Contains(testing::HasSubstr("the disk is full")));
     EXPECT_EQ(Game().Resources.Coins, 100);
-    EXPECT_TRUE(menu->MetaUI()->IsShown()) << "the map menu opens after the save";
+    RunFrames();
+    EXPECT_EQ(engine::Scenes::CurrentName(), "map");
 }
 
 TEST_F(GameStateTest, AfterAWinTheWallsFallIsIgnoredAndTheWinScreenOpensOnTime) {
