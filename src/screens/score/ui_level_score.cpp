@@ -40,14 +40,15 @@ engine::Routine UILevelScore::CountAndPay(float delay, std::shared_ptr<Payment> 
     ResetScoreText();
     counting.push_back(payment);
     co_await engine::Seconds(delay);
+    payment->amount = score;
     const engine::Tween count =
         Count(textScore, score, scoreAnimationTime, [this](float value) { SetTextScore(value); });
     co_await count;
     std::erase(counting, payment);
-    const engine::Ref<UILevelScore> self = *this;
-    // The screen may have hidden by the time the coins land, but the counter itself stays.
-    _coinsAnimator->Animate(scoreImage->Position(), [self, payment] {
-        if (self) self->Pay(*payment);
+    // The coins may land after the screen, or the counter itself, has gone.
+    const engine::Ref<GameResourcesController> resources = _resourcesController;
+    _coinsAnimator->Animate(scoreImage->Position(), [resources, payment] {
+        if (resources) Pay(*resources, *payment, *payment->amount);
     });
 }
 
@@ -59,13 +60,15 @@ void UILevelScore::OnDisable() {
     // The routines end with the screen; what they were counting is owed all the same.
     engine::Tweens::Kill(*this);
     const std::vector<std::shared_ptr<Payment>> owed = std::exchange(counting, {});
-    for (const std::shared_ptr<Payment>& payment : owed) Pay(*payment);
+    for (const std::shared_ptr<Payment>& payment : owed) {
+        Pay(*_resourcesController, *payment, payment->amount.value_or(score));
+    }
 }
 
-void UILevelScore::Pay(Payment& payment) {
+void UILevelScore::Pay(GameResourcesController& resources, Payment& payment, float amount) {
     if (payment.paid) return;
     payment.paid = true;
-    _resourcesController->SetCoins(engine::SaturatingAdd(_resourcesController->Coins(), engine::ToInt(score)));
+    resources.SetCoins(engine::SaturatingAdd(resources.Coins(), engine::ToInt(amount)));
 }
 
 CONTENT_TYPE(UILevelScore);

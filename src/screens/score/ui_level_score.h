@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,10 +16,12 @@ class GameResourcesController;
 namespace Varnel::UI {
 
 /// The coin counter of the reward screens: it counts up from zero to its score, then sends coins flying from its
-/// image into the coin counter, and adds the score to the one coin balance as the last coin lands.
+/// image into the coin counter, and adds what it counted to the one coin balance as the last coin lands.
 ///
-/// Each start of the count is a payment of its own: two counts that overlap both pay. A count that its screen cuts
-/// short, by hiding before the coins have set off, pays at once instead, so every count pays exactly once.
+/// Each start of the count is a payment of its own, of the score as it stood when the count began: two counts that
+/// overlap both pay, and a score changed while coins fly changes only the counts after it, so the balance grows by
+/// exactly what the counter showed. A count that its screen cuts short, by hiding before the coins have set off, pays
+/// at once instead, so every count pays once.
 class UILevelScore : public engine::Component {
 public:
     void Fields(engine::FieldList& fields) override;
@@ -41,6 +44,7 @@ public:
 protected:
     /// One count's payment: paid once, when its coins land or when its screen hides before they set off.
     struct Payment {
+        std::optional<float> amount;  ///< The score that the count counts to, once it has begun.
         bool paid = false;
     };
 
@@ -62,8 +66,8 @@ protected:
 
 private:
     engine::Routine CountAndPay(float delay, std::shared_ptr<Payment> payment);
-    /// Adds the score, truncated to whole coins, to the balance, unless the payment has been made.
-    void Pay(Payment& payment);
+    /// Adds the amount, truncated to whole coins, to the balance, unless the payment has been made.
+    static void Pay(GameResourcesController& resources, Payment& payment, float amount);
 
     /// Counts still under way whose coins have not set off.
     std::vector<std::shared_ptr<Payment>> counting;

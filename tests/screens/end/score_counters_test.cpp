@@ -46,18 +46,20 @@ TEST_F(ScoreCountersTest, ACountShowsZeroAtOnceCountsAfterItsDelayAndPaysWhenThe
     EXPECT_FALSE(engine::FindObject("FlyingCoin")) << "every coin has landed";
 }
 
-TEST_F(ScoreCountersTest, WhatIsPaidIsTheScoreWhenTheCoinsLandInWholeCoins) {
+TEST_F(ScoreCountersTest, EachCountPaysWhatItCountedToInWholeCoins) {
     Start(*score, 99.9f, 0);
     Advance(1.05f);
     EXPECT_EQ(Shown(*score), "99.9");
     Advance(3);
     EXPECT_EQ(Balance(), 99);
 
+    // A second count begun while the first one's coins fly, as a rewarded offer does: each pays its own.
     Start(*score, 100, 0);
-    Advance(1.05f);  // counted; the coins set off
-    score->SetScore(200);
-    Advance(3);
-    EXPECT_EQ(Balance(), 299);
+    Advance(1.05f);
+    Start(*score, 200, 0);
+    Advance(4);
+    EXPECT_EQ(Shown(*score), "200.0");
+    EXPECT_EQ(Balance(), 99 + 100 + 200);
 }
 
 TEST_F(ScoreCountersTest, OverlappingCountsEachPayOnce) {
