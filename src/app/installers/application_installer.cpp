@@ -12,6 +12,7 @@
 #include "battle/pause/pause_controller.h"
 #include "engine/content/fields.h"
 #include "screens/menu_ui.h"
+#include "screens/score/coins_animator.h"
 #include "services/quality/adaptive_performance_controller.h"
 
 namespace Installers {
@@ -25,11 +26,13 @@ void ApplicationInstaller::Fields(engine::FieldList& fields) {
     fields.Required("sceneFaderController", sceneFaderController);
     fields.Required("_adaptivePerformanceController", _adaptivePerformanceController);
     fields.Required("pauseController", pauseController);
+    fields.Required("coinsAnimator", coinsAnimator);
 }
 
 void ApplicationInstaller::InstallBindings(engine::Container& container) {
     container.Bind<ApplicationStatesFactory>();
     container.BindInstance(pauseController);
+    container.BindInstance(coinsAnimator);
     container.Bind<ApplicationStateMachine>();
     container.BindInstance(_menuUI).NonLazy();
     container.BindInstance(_inputSystem);

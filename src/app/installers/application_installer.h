@@ -2,6 +2,7 @@
 
 #include "engine/scene/container.h"
 
+class CoinsAnimator;
 class InputSystem;
 class MenuUI;
 class PauseController;
@@ -33,6 +34,7 @@ private:
     engine::Ref<Varnel::SceneFader::SceneFaderController> sceneFaderController;
     engine::Ref<Varnel::Perfomance::AdaptivePerformanceController> _adaptivePerformanceController;
     engine::Ref<PauseController> pauseController;
+    engine::Ref<CoinsAnimator> coinsAnimator;
 };
 
 }  // namespace Installers

@@ -15,6 +15,8 @@ void GameResourcesController::SetCoins(int value) {
 
 void GameResourcesController::Initialize() {
     OnResourcesChanged.Raise();
+    // Once saving, always once: a second start does not save each change twice.
+    OnResourcesChanged.Unsubscribe(*this);
     OnResourcesChanged.Subscribe(this, &GameResourcesController::Save);
 }
 

@@ -1,5 +1,7 @@
 #include "screens/end/lose_ui.h"
 
+#include <exception>
+
 #include "app/saves/i_save_load_system.h"
 #include "battle/pause/pause_controller.h"
 #include "engine/content/fields.h"
@@ -39,6 +41,7 @@ void LoseUI::Init() {
 }
 
 void LoseUI::Show() {
+    ++shows;
     BaseEndScreenUI::Show();
     continueButton->SetInteractable(true);
 }
@@ -55,25 +58,33 @@ void LoseUI::Revive() {
         return;
     }
     const engine::Ref<LoseUI> self = *this;
-    ads->TryShowRewarded(CorvaskConfig::REW_REVIVE, [self](bool rewardEarned) {
-        if (self) self->OnRevived(rewardEarned);
+    const int show = shows;
+    ads->TryShowRewarded(CorvaskConfig::REW_REVIVE, [self, show](bool rewardEarned) {
+        if (self) self->OnRevived(rewardEarned, show);
     });
 }
 
-void LoseUI::OnRevived(bool rewardEarned) {
-    // A reward that comes after the screen has closed, as when a win closed it, has no fall left to answer.
-    if (!rewardEarned || !IsShown()) return;
+void LoseUI::OnRevived(bool rewardEarned, int show) {
+    // A reward that comes after the screen was left, as when a win closed it or the player went back to the map, or
+    // that answers an earlier fall, has no fall left to answer.
+    if (!rewardEarned || show != shows || !IsOpen()) return;
     OnReviveActivate.Raise();
     if (!menuUI->HoldsBattle(*this)) pauseController->SetPause(false);
     Hide();
 }
 
 void LoseUI::OnRestartButtonClicked() {
+    if (!IsOpen()) return;
     Taptic::Selection();
     Hide();
     int& coins = saveLoadSystem->Data()->Resources.Coins;
     coins = engine::SaturatingAdd(coins, currencyReward);
-    saveLoadSystem->SaveGame();
+    // The consolation stays paid in memory, and the player must still reach the map.
+    try {
+        saveLoadSystem->SaveGame();
+    } catch (const std::exception& failure) {
+        engine::Log::Error("The lost level's consolation could not be saved: {}", failure.what());
+    }
     AnalyticsHelper::FailLevel(currentLevel + 1);
     menuUI->BattleUI()->Hide();
     menuUI->MetaUI()->Show();

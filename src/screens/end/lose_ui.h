@@ -21,7 +21,7 @@ public:
 
     /// Wires the continue button to `OnRestartButtonClicked` and the revive button to `Revive`.
     void Init() override;
-    /// The panels pop in, and continue can be pressed.
+    /// The panels pop in, and continue can be pressed. Each show can be left once.
     void Show() override;
     /// Fades out; continue cannot be pressed again meanwhile, so the consolation is paid once.
     void Hide() override;
@@ -33,7 +33,8 @@ public:
     /// another screen still holds it, and hides this screen.
     void Revive();
     /// Leaves the battle: pays `currencyReward`, reports the failed level and loads the map at once, leaving the
-    /// pause set for the map's battle start to clear.
+    /// pause set for the map's battle start to clear. Only an open screen leaves, so a second tap pays nothing; a
+    /// save that fails is logged and the way to the map goes on.
     virtual void OnRestartButtonClicked();
 
     /// Raised when a revive has been paid for; the wall returns to full health.
@@ -49,7 +50,9 @@ protected:
     int currentLevel = 0;
 
 private:
-    void OnRevived(bool rewardEarned);
+    void OnRevived(bool rewardEarned, int show);
+
+    int shows = 0;  ///< Counts the shows, so that an advertisement's answer is matched to the show that asked.
 };
 
 }  // namespace Varnel::UI

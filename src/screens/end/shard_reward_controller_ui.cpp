@@ -9,6 +9,7 @@ void ShardRewardControllerUI::Fields(engine::FieldList& fields) {
 }
 
 void ShardRewardControllerUI::ShowShardReward(const std::vector<LevelConfig::ShardReward>& rewards) {
+    HideShardReward();
     for (const LevelConfig::ShardReward& reward : rewards) {
         const engine::Ref<ShardUI> card = engine::Instantiate(shardUIPrefab, {.parent = content});
         card->GetTransform().SetLocalPosition(engine::Vec3(0));

@@ -11,8 +11,8 @@ class ShardRewardControllerUI final : public engine::Component {
 public:
     void Fields(engine::FieldList& fields) override;
 
-    /// Adds one card for each reward, in list order, after the cards already shown: each win must be followed by
-    /// `HideShardReward` before the next.
+    /// Shows one card for each reward, in list order, in place of the cards shown before: a win that was never
+    /// followed by `HideShardReward` leaves nothing behind for the next.
     void ShowShardReward(const std::vector<LevelConfig::ShardReward>& rewards);
     /// Destroys every card.
     void HideShardReward();

@@ -43,6 +43,7 @@ void WinUI::Hide() {
 }
 
 void WinUI::OnContinueButtonClicked() {
+    if (!IsOpen()) return;
     Taptic::Selection();
     Hide();
     shardRewardControllerUI->HideShardReward();

@@ -27,7 +27,7 @@ public:
     void Hide() override;
 
     /// Leaves the battle: clears the shard cards and loads the map at once, leaving the pause set for the map's
-    /// battle start to clear. It pays nothing: the win has paid already.
+    /// battle start to clear. It pays nothing: the win has paid already. Only an open screen leaves, once a show.
     virtual void OnContinueButtonClicked();
     void PlayEffects();
 

@@ -207,6 +207,18 @@ TEST_F(GameStateTest, LeavingTheLostBattleTwiceInARowPaysTheConsolationOnceAndRe
     EXPECT_THAT(TakeLog(engine::LogLevel::Info), testing::Contains("Analytics - FailLevel:3"));
 }
 
+TEST_F(GameStateTest, ASaveThatFailsAsThePlayerLeavesTheLostBattleIsLoggedAndTheWayToTheMapGoesOn) {
+    Fall();
+    saves->fail = true;
+
+    menu->LoseUI()->GetTransform().Find("LoseContinueButton")->RequireComponent<engine::Button>()->OnPointerClick({});
+
+    EXPECT_THAT(TakeLog(engine::LogLevel::Error), testing::Contains(testing::HasSubstr("the disk is full")));
+    EXPECT_EQ(Game().Resources.Coins, 100);
+    RunFrames();
+    EXPECT_EQ(engine::Scenes::CurrentName(), "map");
+}
+
 TEST_F(GameStateTest, AfterAWinTheWallsFallIsIgnoredAndTheWinScreenOpensOnTime) {
     Win();
     Advance(1);

@@ -32,7 +32,7 @@ protected:
     engine::Ref<ShardRewardControllerUI> row;
 };
 
-TEST_F(RewardCardsTest, EachShardRewardGetsACardInOrderWithItsWeaponsIconAndAmountUntilTheRowIsCleared) {
+TEST_F(RewardCardsTest, EachShardRewardGetsACardInOrderWithItsWeaponsIconAndAmountInPlaceOfTheLastWinsCards) {
     row->ShowShardReward(
         {{.ShardAmount = 5, .WeaponType = Weapon::Shotgun}, {.ShardAmount = 3, .WeaponType = Weapon::Minigun}});
 
@@ -44,8 +44,11 @@ TEST_F(RewardCardsTest, EachShardRewardGetsACardInOrderWithItsWeaponsIconAndAmou
     EXPECT_EQ(row->GetTransform().Children().size(), 2u);
 
     row->ShowShardReward({{.ShardAmount = 1, .WeaponType = Weapon::Pistol}});
-    ASSERT_EQ(row->ShardUis().size(), 3u) << "cards add up until the row is cleared";
-    EXPECT_FALSE(IconOn(*row->ShardUis()[2], "Icon")) << "the pistol has no entry";
+    RunFrames();
+    ASSERT_EQ(row->ShardUis().size(), 1u) << "the last win's cards are cleared first";
+    EXPECT_EQ(row->GetTransform().Children().size(), 1u);
+    EXPECT_EQ(AmountOn(*row->ShardUis()[0]), "+ 1");
+    EXPECT_FALSE(IconOn(*row->ShardUis()[0], "Icon")) << "the pistol has no entry";
 
     row->HideShardReward();
     RunFrames();
