@@ -85,8 +85,8 @@ TEST_F(RatePopupTest, TheBattlesPauseDoesNotFreezeTheDialog) {
     RunFrames(2);
     engine::Tweens::PauseAll();
 
-    ASSERT_TRUE(AdvanceUntil([] { return engine::EventSystem::CanTap(*engine::FindObject("CancelButton")); }, 1));
-    Tap("CancelButton");
+    ASSERT_TRUE(AdvanceUntil([] { return engine::EventSystem::CanTap(*engine::FindObject("RateLaterButton")); }, 1));
+    Tap("RateLaterButton");
     engine::Tweens::PauseAll();
     EXPECT_TRUE(AdvanceUntil([] { return !Popup(); }, 1));
 }

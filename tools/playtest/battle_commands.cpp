@@ -34,7 +34,7 @@ constexpr float SceneChangePatience = 30;
 constexpr int MostLossesInARow = 5;
 
 /// What a player taps to get an advertisement or a dialog out of the way, in the order tried.
-constexpr const char* Closers[] = {"CloseAdButton", "ConsentAcceptButton", "ConsentCloseButton"};
+constexpr const char* Closers[] = {"CloseAdButton", "ConsentAcceptButton", "ConsentCloseButton", "RateLaterButton"};
 constexpr const char* Cards[] = {"BuffCard1", "BuffCard2", "BuffCard3"};
 /// The shop's weapon cards, in the order that `autoplay` spends on them.
 constexpr const char* WeaponCards[] = {"WeaponCard_Pistol", "WeaponCard_Shotgun", "WeaponCard_Minigun",
