@@ -12,6 +12,9 @@
 #include "battle/pause/pause_controller.h"
 #include "engine/content/fields.h"
 #include "screens/menu_ui.h"
+#include "services/developer_tools/developer_panel.h"
+#include "services/developer_tools/perfomance_tester.h"
+#include "services/developer_tools/qa_console.h"
 
 namespace Installers {
 
@@ -23,6 +26,9 @@ void ApplicationInstaller::Fields(engine::FieldList& fields) {
     fields.Required("_swipeSystem", _swipeSystem);
     fields.Required("sceneFaderController", sceneFaderController);
     fields.Required("pauseController", pauseController);
+    fields.Required("developerPanel", developerPanel);
+    fields.Required("qaConsole", qaConsole);
+    fields.Required("perfomanceTester", perfomanceTester);
 }
 
 void ApplicationInstaller::InstallBindings(engine::Container& container) {
@@ -37,6 +43,9 @@ void ApplicationInstaller::InstallBindings(engine::Container& container) {
     container.Bind<GameResourcesController>().NonLazy();
     container.Bind<GameProgressController>().NonLazy();
     container.Bind<SceneLoader>().NonLazy();
+    container.BindInstance(developerPanel);
+    container.BindInstance(qaConsole);
+    container.BindInstance(perfomanceTester);
 }
 
 }  // namespace Installers

@@ -11,6 +11,12 @@ namespace Varnel::SceneFader {
 class SceneFaderController;
 }
 
+namespace Varnel::DeveloperUtilities {
+class DeveloperPanel;
+class PerfomanceTester;
+class QAConsole;
+}  // namespace Varnel::DeveloperUtilities
+
 namespace Installers {
 
 /// Binds the services that last the whole run, on the application object that every scene's container falls back on.
@@ -28,6 +34,9 @@ private:
     engine::Ref<SwipeSystem> _swipeSystem;
     engine::Ref<Varnel::SceneFader::SceneFaderController> sceneFaderController;
     engine::Ref<PauseController> pauseController;
+    engine::Ref<Varnel::DeveloperUtilities::DeveloperPanel> developerPanel;
+    engine::Ref<Varnel::DeveloperUtilities::QAConsole> qaConsole;
+    engine::Ref<Varnel::DeveloperUtilities::PerfomanceTester> perfomanceTester;
 };
 
 }  // namespace Installers
