@@ -58,16 +58,14 @@ void DebugConsole::Hide() {
 }
 
 void DebugConsole::Refresh() {
-    const bool following = scrollView->IsAtEnd();
     std::string text;
     for (const std::string& line : lines) {
         if (!text.empty()) text += '\n';
         text += line;
     }
     logText->SetText(std::move(text));
-    scrollView->SetContentHeight(lineHeight * static_cast<float>(lines.size()));
     // A reader at the newest entry keeps following the log; one who has scrolled back stays where they are.
-    if (following) scrollView->ScrollToEnd();
+    scrollView->SetContentHeight(lineHeight * static_cast<float>(lines.size()));
 }
 
 }  // namespace Varnel::DeveloperUtilities

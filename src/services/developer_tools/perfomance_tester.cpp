@@ -60,7 +60,9 @@ engine::Ref<PerfomanceTesterButton> PerfomanceTester::AddButton(engine::Ref<engi
 engine::Ref<PerfomanceTesterSlider> PerfomanceTester::AddSlider(const std::string& header) {
     const engine::Ref<PerfomanceTesterSlider> slider =
         engine::Instantiate(perfomanceTesterSliderPrefab, {.parent = holder});
-    slider->GetObject().SetName(ControlName(header.substr(0, header.find(':'))));
+    const std::string name = ControlName(header.substr(0, header.find(':')));
+    slider->GetObject().SetName(name);
+    slider->Slider()->GetObject().SetName(name + "Slider");
     return slider;
 }
 

@@ -30,6 +30,15 @@ void ScrollView::SetOffset(float value) {
     content->SetAnchoredPosition({content->AnchoredPosition().x, offset});
 }
 
+void ScrollView::ScrollToEnd() {
+    following = true;
+    SetOffset(MaxOffset());
+}
+
+void ScrollView::OnLateUpdate() {
+    SetOffset(following ? MaxOffset() : offset);
+}
+
 void ScrollView::OnBeginDrag(const engine::PointerEvent&) {}
 
 void ScrollView::OnDrag(const engine::PointerEvent& event) {
@@ -38,6 +47,7 @@ void ScrollView::OnDrag(const engine::PointerEvent& event) {
     const float pixels = viewport.ScreenRect().height;
     if (pixels <= 0) return;
     SetOffset(offset + event.delta.y * viewport.GetRect().height / pixels);
+    following = IsAtEnd();
 }
 
 }  // namespace Varnel::DeveloperUtilities

@@ -21,14 +21,19 @@ public:
     /// Clamped to 0..`MaxOffset`.
     void SetOffset(float value);
     float MaxOffset() const;
-    void ScrollToEnd() { SetOffset(MaxOffset()); }
+    /// Goes to the end of the content and stays there as it grows, until it is dragged away.
+    void ScrollToEnd();
     bool IsAtEnd() const { return offset >= MaxOffset() - 0.5f; }
+    bool IsFollowing() const { return following; }
 
 private:
+    /// The rectangles are laid out late in the frame, so the range is applied again each frame.
+    void OnLateUpdate() override;
     float ViewportHeight() const;
 
     engine::Ref<engine::RectTransform> content;
     float offset = 0;
+    bool following = false;
 };
 
 }  // namespace Varnel::DeveloperUtilities
