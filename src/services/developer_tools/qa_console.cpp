@@ -79,8 +79,8 @@ std::optional<int> QAConsole::ParseLevel(std::string_view text) {
     while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
     const bool plus = text.starts_with('+');
     if (plus) text.remove_prefix(1);
-    // After a plus sign only digits may follow; the parser below would take a minus sign.
-    if (text.empty() || text.starts_with('+') || (plus && text.starts_with('-'))) return std::nullopt;
+    // After a plus sign only digits may follow; the parser below takes a minus sign of its own.
+    if (text.empty() || (plus && text.starts_with('-'))) return std::nullopt;
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
