@@ -3,10 +3,16 @@
 #   DATA      the data folder    SAVE     a folder of prepared files to start from, or empty
 #   SCENE     a scene to open, or empty
 #   TWICE     when set, plays it all twice from the same start and fails unless both print the same
+#   SETTINGS  build settings for every launch, NAME=VALUE, separated by ;
+#   EXPECT    a pattern that what the scripts print must match, or empty
 set(scene)
 if(SCENE)
     set(scene --scene ${SCENE})
 endif()
+set(settings)
+foreach(setting IN LISTS SETTINGS)
+    list(APPEND settings --setting ${setting})
+endforeach()
 
 function(play_all output)
     file(REMOVE_RECURSE ${DATA})
@@ -17,7 +23,7 @@ function(play_all output)
     endif()
     set(printed)
     foreach(script IN LISTS SCRIPTS)
-        execute_process(COMMAND ${PLAYTEST} --data-dir ${DATA} ${scene} ${script} RESULT_VARIABLE result
+        execute_process(COMMAND ${PLAYTEST} --data-dir ${DATA} ${scene} ${settings} ${script} RESULT_VARIABLE result
                         OUTPUT_VARIABLE out)
         message("${out}")
         string(APPEND printed "${out}")
@@ -29,6 +35,9 @@ function(play_all output)
 endfunction()
 
 play_all(first)
+if(EXPECT AND NOT first MATCHES "${EXPECT}")
+    message(FATAL_ERROR "nothing printed matches ${EXPECT}")
+endif()
 if(TWICE)
     play_all(second)
     if(NOT first STREQUAL second)

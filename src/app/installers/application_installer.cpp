@@ -13,6 +13,9 @@
 #include "engine/content/fields.h"
 #include "screens/menu_ui.h"
 #include "screens/score/coins_animator.h"
+#include "services/developer_tools/developer_panel.h"
+#include "services/developer_tools/perfomance_tester.h"
+#include "services/developer_tools/qa_console.h"
 #include "services/quality/adaptive_performance_controller.h"
 
 namespace Installers {
@@ -27,6 +30,9 @@ void ApplicationInstaller::Fields(engine::FieldList& fields) {
     fields.Required("_adaptivePerformanceController", _adaptivePerformanceController);
     fields.Required("pauseController", pauseController);
     fields.Required("coinsAnimator", coinsAnimator);
+    fields.Required("developerPanel", developerPanel);
+    fields.Required("qaConsole", qaConsole);
+    fields.Required("perfomanceTester", perfomanceTester);
 }
 
 void ApplicationInstaller::InstallBindings(engine::Container& container) {
@@ -43,6 +49,9 @@ void ApplicationInstaller::InstallBindings(engine::Container& container) {
     container.Bind<GameProgressController>().NonLazy();
     container.Bind<SceneLoader>().NonLazy();
     container.BindInstance(_adaptivePerformanceController).NonLazy();
+    container.BindInstance(developerPanel);
+    container.BindInstance(qaConsole);
+    container.BindInstance(perfomanceTester);
 }
 
 }  // namespace Installers

@@ -16,6 +16,12 @@ namespace Varnel::Perfomance {
 class AdaptivePerformanceController;
 }
 
+namespace Varnel::DeveloperUtilities {
+class DeveloperPanel;
+class PerfomanceTester;
+class QAConsole;
+}  // namespace Varnel::DeveloperUtilities
+
 namespace Installers {
 
 /// Binds the services that last the whole run, on the application object that every scene's container falls back on.
@@ -35,6 +41,9 @@ private:
     engine::Ref<Varnel::Perfomance::AdaptivePerformanceController> _adaptivePerformanceController;
     engine::Ref<PauseController> pauseController;
     engine::Ref<CoinsAnimator> coinsAnimator;
+    engine::Ref<Varnel::DeveloperUtilities::DeveloperPanel> developerPanel;
+    engine::Ref<Varnel::DeveloperUtilities::QAConsole> qaConsole;
+    engine::Ref<Varnel::DeveloperUtilities::PerfomanceTester> perfomanceTester;
 };
 
 }  // namespace Installers
