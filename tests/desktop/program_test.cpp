@@ -43,8 +43,9 @@ TEST(ProgramTest, WithoutADisplayItSaysSoInOneLineAndFails) {
 
 TEST(ProgramTest, PlaysASceneUntilItIsAskedToStop) {
     const std::string folder = std::filesystem::temp_directory_path() / "parapet-program-test";
-    // SDL turns the signal into a request to close the window, which the game answers by leaving cleanly.
-    const Outcome run = Program("--data-dir " + folder + " --scene render_test", "timeout --preserve-status -s TERM 2");
+    // SDL turns the signal into a request to close the window, which the game answers by leaving cleanly. The signal
+    // must come after the start-up has set that up, also on a busy machine.
+    const Outcome run = Program("--data-dir " + folder + " --scene render_test", "timeout --preserve-status -s TERM 6");
 
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_TRUE(std::filesystem::is_directory(folder));
