@@ -102,8 +102,9 @@ std::vector<std::string> LevelProblems(const LevelConfig& level,
                     problems.push_back(where + ": no template for " + Name(key.first, key.second));
                 }
             }
-            if (std::abs(shares - 1) > ShareTolerance)
+            if (std::abs(shares - 1) > ShareTolerance) {
                 problems.push_back(fmt::format("{}: shares add up to {}", where, shares));
+            }
         }
     }
     if (level.UnlockWeapon != Weapon::None && !unlockEntries.contains(level.UnlockWeapon)) {
@@ -148,8 +149,6 @@ std::set<Weapon> Keys(const std::map<Weapon, std::set<StatType>>& tables) {
     return keys;
 }
 
-class ContentRulesTest : public BattleField {};
-
 /// Whether another file names the file by its path. A template part may refer to objects of the template that holds
 /// it, so it loads only as part of that one.
 bool IsReferred(const std::string& path, const std::map<std::string, std::string>& texts) {
@@ -162,6 +161,8 @@ bool IsReferred(const std::string& path, const std::map<std::string, std::string
 bool IsShowcase(const std::string& path) {
     return path.find("showcase") != std::string::npos;
 }
+
+class ContentRulesTest : public BattleField {};
 
 TEST_F(ContentRulesTest, EveryFileLoads) {
     std::map<std::string, std::string> texts;
