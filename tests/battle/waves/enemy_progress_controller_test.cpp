@@ -137,19 +137,20 @@ TEST_F(EnemyProgressTest, EmptyStagesAndStagesWithoutATemplateAreSkippedAtOnce) 
     const std::string wave = R"([{"WaveDurationInSeconds": 50, "enemySpawnRateInSeconds": 10, "TypeSettings": [
         {"EnemyAmount": 0, "tierSettings": [{}]},
         {"EnemyAmount": 3, "EnemyType": "Boss", "tierSettings": [{"EnemyTier": "TYPE_4"}]},
-        {"EnemyAmount": 2, "tierSettings": [{"EnemyTier": "TYPE_6", "AmountInPercetage": 0.5}, {}]}]}])";
+        {"EnemyAmount": 2, "tierSettings": [{"EnemyTier": "None", "AmountInPercetage": 0.5}, {}]}]}])";
     StartLevel(wave);
 
     EXPECT_EQ(Living(), 1) << "the third stage made its first attempt in the first frame";
     EXPECT_THAT(TakeLog(engine::LogLevel::Error),
                 testing::Contains(testing::HasSubstr("stage 2: no Boss template")).Times(1));
-    EXPECT_THAT(TakeLog(engine::LogLevel::Warning), testing::Contains(testing::HasSubstr("TYPE_6")));
+    EXPECT_THAT(TakeLog(engine::LogLevel::Warning), testing::Contains(testing::HasSubstr("Warrior None")));
 }
 
 TEST_F(EnemyProgressTest, RollsThatFindNoTemplatePlaceNothingButTheStageGoesOn) {
-    // Half of the rolls find no share, and the other half a tier the table lacks, for the first stage.
+    // Half of the rolls find no share, and the other half a tier the table lacks, for the first stage. No table has a
+    // row for the tier None, whatever tiers the shipped one holds.
     const std::string wave = R"([{"WaveDurationInSeconds": 50, "enemySpawnRateInSeconds": 0.5, "TypeSettings": [
-        {"EnemyAmount": 3, "tierSettings": [{"EnemyTier": "TYPE_5", "AmountInPercetage": 0.25},
+        {"EnemyAmount": 3, "tierSettings": [{"EnemyTier": "None", "AmountInPercetage": 0.25},
                                             {"AmountInPercetage": 0.25}]}]}])";
     StartLevel(wave);
     Advance(40);
