@@ -39,6 +39,15 @@ protected:
         RunFrames();
     }
 
+    /// The loudest of the next tenth of a second of the mix.
+    static float MixedPeak() {
+        std::vector<float> samples(engine::Mixer::SampleRate / 10);
+        engine::Mixer::Mix(samples);
+        float peak = 0;
+        for (const float sample : samples) peak = std::max(peak, std::abs(sample));
+        return peak;
+    }
+
     static bool SoundEnabled() {
         return engine::Scenes::CurrentContainer()
             .Resolve<SaveLoadSystem::ISaveLoadSystem>()
@@ -63,12 +72,19 @@ TEST_F(GameLaunchTest, ABattleWithNoMissionChosenGoesBackToTheMap) {
     EXPECT_THAT(TakeLog(engine::LogLevel::Warning), testing::Contains(testing::HasSubstr("no mission chosen")));
 }
 
-TEST_F(GameLaunchTest, TheSoundSwitchTappedOffOnTheMapIsOffAtTheNextLaunch) {
+TEST_F(GameLaunchTest, TheSoundSwitchTappedOffOnTheMapMutesTheClicksAndIsOffAtTheNextLaunch) {
     BootToTheMap();
+    engine::Mixer::StopAll();
     Tap("SettingsButton");
+    EXPECT_GT(MixedPeak(), 0.05f);
     Advance(0.5f);
     Tap("SoundButton");
     EXPECT_FALSE(SoundEnabled());
+
+    engine::Mixer::StopAll();
+    Tap("SettingsButton");
+    EXPECT_GT(engine::Mixer::PlayingCount(), 0);
+    EXPECT_EQ(MixedPeak(), 0);
 
     Relaunch();
     BootToTheMap();

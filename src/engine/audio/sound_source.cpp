@@ -18,7 +18,8 @@ void SoundSource::OnEnable() {
 }
 
 void SoundSource::Play() {
-    if (IsActiveAndEnabled() && sound) Mixer::Play(*sound, volume);
+    // Not `IsActiveAndEnabled`: a particle system beside it may play it while their object is being switched on.
+    if (IsEnabled() && GetObject().IsActive() && sound) Mixer::Play(*sound, volume);
 }
 
 }  // namespace engine

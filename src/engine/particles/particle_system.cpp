@@ -1,6 +1,7 @@
 #include "engine/particles/particle_system.h"
 
 #include "engine/animation/live_list.h"
+#include "engine/audio/sound_source.h"
 #include "engine/content/fields.h"
 #include "engine/core/clock.h"
 #include "engine/core/frame_stage.h"
@@ -77,6 +78,7 @@ void ParticleSystem::Play() {
     cycleTime = 0;
     owed = 0;
     if (IsActiveAndEnabled()) Systems().Add(*this);
+    if (const Ref<SoundSource> sound = GetComponent<SoundSource>()) sound->Play();
 }
 
 void ParticleSystem::Stop() {

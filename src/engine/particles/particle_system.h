@@ -31,7 +31,7 @@ class ParticleSystem final : public Component {
 public:
     void Fields(FieldList& fields) override;
 
-    /// Starts a new cycle of emission, keeping the particles alive.
+    /// Starts a new cycle of emission, keeping the particles alive, and plays the `SoundSource` beside it, if any.
     void Play();
     /// Ends the emission; the particles alive live out their lifetime.
     void Stop();

@@ -2,6 +2,8 @@
 
 #include "engine/audio/sound.h"
 #include "engine/audio/sound_source.h"
+#include "engine/particles/particle_system.h"
+#include "engine/ui/button.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -94,7 +96,7 @@ TEST_F(MixerTest, ASweepGlidesAndADelayWaits) {
 }
 
 TEST_F(MixerTest, TheShippedSoundsAreLoudWithoutClippingAndStartAndEndQuietly) {
-    for (const char* name : {"shot", "blast", "hit", "click"}) {
+    for (const char* name : {"shot", "launch", "blast", "hit", "death", "click"}) {
         const std::span<const float> samples = Content::Load<Sound>(fmt::format("sounds/{}.json", name))->Samples();
         const auto clipped = std::ranges::count_if(samples, [](float sample) { return std::abs(sample) >= 1; });
         EXPECT_GT(Peak(samples), 0.3f) << name;
@@ -117,6 +119,29 @@ TEST_F(MixerTest, ASourcePlaysOnEnableAndOnlyWhileSwitchedOn) {
     object->SetActive(true);
     object->GetComponent<SoundSource>()->Play();
     EXPECT_EQ(Mixer::PlayingCount(), 2);
+}
+
+TEST_F(MixerTest, AParticleSystemOrAButtonPlaysTheSourceBesideIt) {
+    // The source is listed after the system, so it is not yet enabled when the system plays on enable.
+    const Ref<Object> burst = Spawn(R"({"components": {"ParticleSystem": {"looping": false, "duration": 0.1},
+                                                       "SoundSource": {"sound": "sounds/tone.json"}}})");
+    EXPECT_EQ(Mixer::PlayingCount(), 1);
+    burst->GetComponent<ParticleSystem>()->Play();
+    EXPECT_EQ(Mixer::PlayingCount(), 2);
+    burst->GetComponent<SoundSource>()->SetEnabled(false);
+    burst->GetComponent<ParticleSystem>()->Play();
+    EXPECT_EQ(Mixer::PlayingCount(), 2);
+
+    Mixer::StopAll();
+    const Ref<Object> button = Spawn(R"({"components": {"SoundSource": {"sound": "sounds/tone.json"}, "Button": {}}})");
+    int clicks = 0;
+    button->GetComponent<Button>()->OnClick.Subscribe(*button, [&clicks] { ++clicks; });
+    button->GetComponent<Button>()->OnPointerClick({});
+    EXPECT_EQ(Mixer::PlayingCount(), 1);
+    button->GetComponent<Button>()->SetInteractable(false);
+    button->GetComponent<Button>()->OnPointerClick({});
+    EXPECT_EQ(Mixer::PlayingCount(), 1);
+    EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace
