@@ -13,7 +13,7 @@ TEST_F(PlanetContentTest, EachRegionHasOneLevelFacesTheCameraWhenThePlanetTurnsT
 
     const std::vector<engine::Ref<RegionController>> regions =
         planet->GetObject().GetComponentsInChildren<RegionController>(true);
-    ASSERT_EQ(regions.size(), 5u);
+    ASSERT_EQ(regions.size(), 8u);
     std::vector<engine::Vec3> axes;
     for (const engine::Ref<RegionController>& region : regions) {
         const engine::Quat local = region->GetTransform().LocalRotation();
