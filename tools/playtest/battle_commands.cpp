@@ -238,7 +238,8 @@ void Playtest::Autoplay(const Command& command) {
 bool Playtest::AwaitPress(const std::string& name, float seconds) {
     for (int frames = engine::RoundToInt(seconds / FrameTime); !CanPress(name); --frames) {
         if (frames <= 0) return false;
-        RunFrame();
+        // A dialog that opens meanwhile, such as the rate dialog, is closed as a player would.
+        if (!CloseWhatIsInTheWay()) RunFrame();
     }
     return true;
 }
