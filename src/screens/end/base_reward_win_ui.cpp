@@ -1,37 +1,28 @@
 #include "screens/end/base_reward_win_ui.h"
 
 #include "engine/content/fields.h"
-#include "helpers/routines/coroutine_timers.h"
 
 namespace Varnel::UI {
 
 void BaseRewardWinUI::Fields(engine::FieldList& fields) {
     WinUI::Fields(fields);
-    fields.Required("rewardButton", rewardButton);
-    fields.Required("noThanksButton", noThanksButton);
-    fields.Optional("noThanksButtonShowDelay", noThanksButtonShowDelay, engine::AtLeast(0));
+    offer.Fields(fields);
 }
 
 void BaseRewardWinUI::Init() {
     WinUI::Init();
-    rewardButton->OnClick.Subscribe(this, &BaseRewardWinUI::OnRewardButtonClicked);
-    noThanksButton->OnClick.Subscribe(this, &BaseRewardWinUI::NoThanksButtonClicked);
+    offer.rewardButton->OnClick.Subscribe(this, &BaseRewardWinUI::OnRewardButtonClicked);
+    offer.noThanksButton->OnClick.Subscribe(this, &BaseRewardWinUI::NoThanksButtonClicked);
 }
 
 void BaseRewardWinUI::Show() {
     WinUI::Show();
-    rewardButton->SetInteractable(true);
-    rewardButton->GetObject().SetActive(true);
-    noThanksButton->GetObject().SetActive(false);
-    continueButton->GetObject().SetActive(false);
-    const engine::Ref<engine::Button> noThanks = noThanksButton;
-    noThanksButtonCoroutineItem = Helpers::CoroutineTimers::WaitAndDoCoroutine(
-        *this, noThanksButtonShowDelay, [noThanks] { noThanks->GetObject().SetActive(true); });
+    offer.Show(*this, *continueButton);
 }
 
 void BaseRewardWinUI::Hide() {
     WinUI::Hide();
-    rewardButton->SetInteractable(false);
+    offer.Hide();
 }
 
 void BaseRewardWinUI::NoThanksButtonClicked() {
@@ -40,10 +31,7 @@ void BaseRewardWinUI::NoThanksButtonClicked() {
 
 void BaseRewardWinUI::OnRewardedAdShown() {
     if (!IsOpen()) return;
-    continueButton->GetObject().SetActive(true);
-    rewardButton->GetObject().SetActive(false);
-    if (noThanksButtonCoroutineItem) noThanksButtonCoroutineItem->Stop();
-    noThanksButton->GetObject().SetActive(false);
+    offer.Rewarded(*continueButton);
 }
 
 }  // namespace Varnel::UI

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <memory>
-
-#include "helpers/routines/coroutine_item.h"
+#include "screens/end/reward_offer.h"
 #include "screens/end/win_ui.h"
 
 class EndGallery;
@@ -31,10 +29,7 @@ protected:
     virtual void OnRewardedAdShown();
     virtual void OnRewardButtonClicked() = 0;
 
-    engine::Ref<engine::Button> rewardButton;
-    engine::Ref<engine::Button> noThanksButton;
-    float noThanksButtonShowDelay = 4;  ///< Seconds of game time after `Show` before no-thanks shows.
-    std::shared_ptr<Helpers::CoroutineItem> noThanksButtonCoroutineItem;
+    RewardOffer offer;
 
 private:
     /// The gallery stands in for the advertisement that would reward the offer.
