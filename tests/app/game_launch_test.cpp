@@ -28,17 +28,6 @@ protected:
         }));
     }
 
-    /// Taps a control by name, as a finger would, and fails when something else would take the touch.
-    void Tap(std::string_view name) {
-        const engine::Ref<engine::Object> object = engine::FindObject(name);
-        ASSERT_TRUE(object && engine::EventSystem::CanTap(*object)) << name;
-        const engine::Vec2 centre = engine::EventSystem::ScreenCenter(*object);
-        engine::PointerInput::Post(engine::PointerInput::Phase::Down, centre);
-        RunFrames();
-        engine::PointerInput::Post(engine::PointerInput::Phase::Up, centre);
-        RunFrames();
-    }
-
     /// The loudest of the next tenth of a second of the mix.
     static float MixedPeak() {
         std::vector<float> samples(engine::Mixer::SampleRate / 10);

@@ -28,16 +28,6 @@ protected:
         return Popup();
     }
 
-    void Tap(std::string_view name) {
-        const engine::Ref<engine::Object> object = engine::FindObject(name);
-        ASSERT_TRUE(object && engine::EventSystem::CanTap(*object)) << name;
-        const engine::Vec2 centre = engine::EventSystem::ScreenCenter(*object);
-        engine::PointerInput::Post(engine::PointerInput::Phase::Down, centre);
-        RunFrames();
-        engine::PointerInput::Post(engine::PointerInput::Phase::Up, centre);
-        RunFrames();
-    }
-
     static std::vector<std::string> OpenedAddresses() {
         return dynamic_cast<platform::RecordedLinks&>(platform::Service<platform::Links>::Get()).opened;
     }

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "engine/input/pointer_input.h"
+#include "engine/ui/event_system.h"
 #include "support/project_folder.h"
 
 using namespace engine;
@@ -64,4 +66,19 @@ std::vector<std::string> EngineTest::TakeLog(LogLevel level) {
     }
     std::erase_if(log, [&](const LogEntry& entry) { return entry.level == level; });
     return messages;
+}
+
+bool EngineTest::CanTap(std::string_view name) {
+    const engine::Ref<engine::Object> object = engine::FindObject(name);
+    return object && engine::EventSystem::CanTap(*object);
+}
+
+void EngineTest::Tap(std::string_view name, float seconds) {
+    ASSERT_TRUE(CanTap(name)) << name;
+    const engine::Vec2 centre = engine::EventSystem::ScreenCenter(*engine::FindObject(name));
+    engine::PointerInput::Post(engine::PointerInput::Phase::Down, centre);
+    RunFrames();
+    Advance(seconds);
+    engine::PointerInput::Post(engine::PointerInput::Phase::Up, centre);
+    RunFrames();
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -41,6 +42,12 @@ protected:
     engine::Ref<T> SpawnComponent(const std::string& name = "Object") {
         return engine::Object::Create(name)->AddComponent<T>();
     }
+
+    /// Whether a finger at the centre of the active object of that name would reach that object.
+    static bool CanTap(std::string_view name);
+    /// Presses the named control at its centre for `seconds` and lifts, as a finger would; fails when nothing of that
+    /// name is on screen or something else would take the touch.
+    void Tap(std::string_view name, float seconds = 0);
 
     /// The messages logged at that level since they were last taken.
     std::vector<std::string> TakeLog(engine::LogLevel level);

@@ -29,21 +29,6 @@ protected:
         resources = engine::Scenes::CurrentContainer().Resolve<GameResourcesController>();
     }
 
-    static bool CanTap(std::string_view name) {
-        const engine::Ref<engine::Object> object = engine::FindObject(name);
-        return object && engine::EventSystem::CanTap(*object);
-    }
-
-    /// Taps a control by name, as a finger would, and fails when something else would take the touch.
-    void Tap(std::string_view name) {
-        ASSERT_TRUE(CanTap(name)) << name;
-        const engine::Vec2 centre = engine::EventSystem::ScreenCenter(*engine::FindObject(name));
-        engine::PointerInput::Post(engine::PointerInput::Phase::Down, centre);
-        RunFrames();
-        engine::PointerInput::Post(engine::PointerInput::Phase::Up, centre);
-        RunFrames();
-    }
-
     /// Two clicks in one frame, faster than any finger: only the first may count.
     static void DoubleClick(std::string_view name) {
         const engine::Ref<engine::Button> button = engine::FindObject(name)->RequireComponent<engine::Button>();

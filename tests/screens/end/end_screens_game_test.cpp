@@ -44,21 +44,6 @@ protected:
         ASSERT_TRUE(AdvanceUntil([] { return Corvask::RewardedAvailable(CorvaskConfig::REW_REVIVE); }, 30));
     }
 
-    static bool CanTap(std::string_view name) {
-        const engine::Ref<engine::Object> object = engine::FindObject(name);
-        return object && engine::EventSystem::CanTap(*object);
-    }
-
-    /// Taps a control by name, as a finger would, and fails when something else would take the touch.
-    void Tap(std::string_view name) {
-        ASSERT_TRUE(CanTap(name)) << name;
-        const engine::Vec2 centre = engine::EventSystem::ScreenCenter(*engine::FindObject(name));
-        engine::PointerInput::Post(engine::PointerInput::Phase::Down, centre);
-        RunFrames();
-        engine::PointerInput::Post(engine::PointerInput::Phase::Up, centre);
-        RunFrames();
-    }
-
     /// Knocks the wall down and waits until the lose screen can be tapped.
     void LoseTheBattle() {
         wall->TakeDamage(100000, {});

@@ -24,23 +24,23 @@ TEST_F(DeveloperPanelTest, TheSpotOpensTheGateOnlyWhenHeldForFiveSecondsWhileThe
     BootToTheMap();
     EXPECT_FALSE(AnyToolShown());
 
-    Press("DeveloperSpot", 5.5f);
+    Tap("DeveloperSpot", 5.5f);
     EXPECT_FALSE(GateShown()) << "the settings are closed";
 
-    Press("SettingsButton");
+    Tap("SettingsButton");
     Advance(0.5f);
-    Press("DeveloperSpot", 4.8f);
+    Tap("DeveloperSpot", 4.8f);
     Advance(1);
     EXPECT_FALSE(GateShown()) << "let go too early";
 
-    Press("DeveloperSpot", 5.1f);
+    Tap("DeveloperSpot", 5.1f);
     EXPECT_TRUE(GateShown());
     EXPECT_FALSE(AnyToolShown());
 }
 
 TEST_F(DeveloperPanelTest, ASecondPressEndsTheHoldBeforeIt) {
     BootToTheMap();
-    Press("SettingsButton");
+    Tap("SettingsButton");
     Advance(0.5f);
     DeveloperPanelEnabler& spot = *engine::FindComponent<DeveloperPanelEnabler>();
 
@@ -58,14 +58,14 @@ TEST_F(DeveloperPanelTest, AWrongCodeChangesNothingAndTheRightOneShowsEveryTool)
     BootToTheMap();
     OpenTheGate();
 
-    for (int attempt = 0; attempt < 5; ++attempt) Press("AccessLoginButton");
+    for (int attempt = 0; attempt < 5; ++attempt) Tap("AccessLoginButton");
     Type("AccessCodeField", "246");
-    Press("AccessLoginButton");
+    Tap("AccessLoginButton");
     EXPECT_TRUE(GateShown());
     EXPECT_FALSE(AnyToolShown());
 
     Type("AccessCodeField", "8");
-    Press("AccessLoginButton");
+    Tap("AccessLoginButton");
     EXPECT_FALSE(GateShown());
     EXPECT_TRUE(ToolsShown());
 }
@@ -83,7 +83,7 @@ TEST_F(DeveloperPanelTest, HoldingAgainWhileTheGateShowsKeepsOneGate) {
 TEST_F(DeveloperPanelTest, ClosingTheGateHidesTheToolsWhichComeBackWithTheirPanelsAsTheyWere) {
     BootToTheMap();
     LogIn();
-    Press("QAConsoleToggle");
+    Tap("QAConsoleToggle");
     ASSERT_TRUE(CanTap("QAAddCoinsButton"));
     Varnel::DeveloperUtilities::DeveloperPanel& panel =
         *engine::FindComponent<Varnel::DeveloperUtilities::DeveloperPanel>();
@@ -91,13 +91,13 @@ TEST_F(DeveloperPanelTest, ClosingTheGateHidesTheToolsWhichComeBackWithTheirPane
     // The open console covers the spot, so the gate comes back as it does after a hold.
     panel.TogglePanel();
     RunFrames();
-    Press("AccessCloseButton");
+    Tap("AccessCloseButton");
     EXPECT_FALSE(AnyToolShown());
     EXPECT_FALSE(CanTap("QAAddCoinsButton"));
 
     panel.TogglePanel();
     RunFrames();
-    Press("AccessLoginButton");  // The field still holds the code.
+    Tap("AccessLoginButton");  // The field still holds the code.
     EXPECT_TRUE(ToolsShown());
     EXPECT_TRUE(CanTap("QAAddCoinsButton"));
     EXPECT_TRUE(engine::FindComponent<Varnel::DeveloperUtilities::QAConsole>()->IsOpened());

@@ -27,39 +27,23 @@ protected:
         ASSERT_TRUE(AdvanceUntil([] { return CanTap("BattleButton"); }));
     }
 
-    static bool CanTap(std::string_view name) {
-        const engine::Ref<engine::Object> object = engine::FindObject(name);
-        return object && object->IsActive() && engine::EventSystem::CanTap(*object);
-    }
-
-    /// Presses a control at its centre for that long, as a finger would; fails when something else takes the touch.
-    void Press(std::string_view name, float seconds = 0) {
-        ASSERT_TRUE(CanTap(name)) << name;
-        const engine::Vec2 centre = engine::EventSystem::ScreenCenter(*engine::FindObject(name));
-        engine::PointerInput::Post(engine::PointerInput::Phase::Down, centre);
-        RunFrames();
-        Advance(seconds);
-        engine::PointerInput::Post(engine::PointerInput::Phase::Up, centre);
-        RunFrames();
-    }
-
     void Type(std::string_view field, std::string text) {
-        Press(field);
+        Tap(field);
         engine::TextInput::PostText(std::move(text));
         RunFrames();
     }
 
     /// Opens the settings and holds the hidden spot long enough.
     void OpenTheGate() {
-        Press("SettingsButton");
+        Tap("SettingsButton");
         Advance(0.5f);
-        Press("DeveloperSpot", 5.1f);
+        Tap("DeveloperSpot", 5.1f);
     }
 
     void LogIn() {
         OpenTheGate();
         Type("AccessCodeField", Code);
-        Press("AccessLoginButton");
+        Tap("AccessLoginButton");
     }
 
     static bool GateShown() { return CanTap("AccessLoginButton"); }

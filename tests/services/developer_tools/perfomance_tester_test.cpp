@@ -124,13 +124,13 @@ TEST_F(PerfomanceTesterTest, TheSkyboxComesBackAfterThePanelHasBeenReopened) {
     LogIn();
     const engine::Ref<engine::Material> sky = engine::GetRenderSettings().skybox;
     ASSERT_TRUE(sky);
-    Press("PerformanceTesterToggle");
+    Tap("PerformanceTesterToggle");
 
-    Press("PerfSkybox");
+    Tap("PerfSkybox");
     EXPECT_FALSE(engine::GetRenderSettings().skybox);
-    Press("PerformanceTesterToggle");
-    Press("PerformanceTesterToggle");
-    Press("PerfSkybox");
+    Tap("PerformanceTesterToggle");
+    Tap("PerformanceTesterToggle");
+    Tap("PerfSkybox");
 
     EXPECT_EQ(engine::GetRenderSettings().skybox, sky);
     EXPECT_EQ(ColorOf(engine::FindObject("PerfSkybox")->RequireComponent<PerfomanceTesterButton>()),
@@ -143,10 +143,10 @@ TEST_F(PerfomanceTesterTest, TheLogToolOpensTheConsoleAtEveryPress) {
     DebugConsoleEnabler& tool = *engine::FindComponent<DebugConsoleEnabler>();
     DebugConsole& console = *engine::FindComponent<DebugConsole>();
     for (int press = 1; press <= 2; ++press) {
-        Press("DebugConsoleToggle");
+        Tap("DebugConsoleToggle");
         EXPECT_TRUE(console.IsShown());
         EXPECT_EQ(tool.IsOpened(), press % 2 == 1);
-        Press("ConsoleCloseButton");
+        Tap("ConsoleCloseButton");
         EXPECT_FALSE(console.IsShown());
     }
 }

@@ -24,13 +24,13 @@ protected:
     void OpenTheConsole() {
         BootToTheMap();
         LogIn();
-        Press("QAConsoleToggle");
+        Tap("QAConsoleToggle");
         ASSERT_TRUE(CanTap("QALoadLevelButton"));
     }
 
     void LoadLevel(const std::string& typed) {
         engine::FindObject("QALevelField")->RequireComponent<engine::InputField>()->SetText(typed);
-        Press("QALoadLevelButton");
+        Tap("QALoadLevelButton");
     }
 
     static QAConsole& Console() { return *engine::FindComponent<QAConsole>(); }
@@ -89,7 +89,7 @@ TEST_F(QAConsoleTest, AnyLevelNumberLeavesAGameThatCanBePlayedNowAndAtTheNextLau
 
         Relaunch();
         BootToTheMap();
-        Press("BattleButton");
+        Tap("BattleButton");
         EXPECT_TRUE(AdvanceUntil([] { return engine::Scenes::CurrentName() == "battle"; }));
     }
     TakeLog(engine::LogLevel::Warning);
@@ -110,19 +110,19 @@ TEST_F(QAConsoleTest, ALevelTextThatIsNoNumberChangesNothing) {
 TEST_F(QAConsoleTest, EachPressAddsTheCoinAmountAndSavesIt) {
     OpenTheConsole();
     for (int press = 1; press <= 3; ++press) {
-        Press("QAAddCoinsButton");
+        Tap("QAAddCoinsButton");
         EXPECT_EQ(Resources().Coins(), 1000 * press);
         EXPECT_EQ(SavedGame().Resources.Coins, 1000 * press);
     }
 
-    Press("QAClearCoinsButton");
+    Tap("QAClearCoinsButton");
     EXPECT_EQ(SavedGame().Resources.Coins, 0);
 }
 
 TEST_F(QAConsoleTest, TheOutcomeCheatsOnlyOpenTheEndScreensAndDoNothingOnceTheBattleHasGone) {
     OpenTheConsole();
-    Press("QAConsoleToggle");
-    Press("BattleButton");
+    Tap("QAConsoleToggle");
+    Tap("BattleButton");
     ASSERT_TRUE(AdvanceUntil([] { return engine::Scenes::CurrentName() == "battle"; }));
     Advance(2);
     const SaveLoadSystem::SaveData before = SavedGame();
@@ -133,7 +133,7 @@ TEST_F(QAConsoleTest, TheOutcomeCheatsOnlyOpenTheEndScreensAndDoNothingOnceTheBa
     EXPECT_EQ(SavedGame().Resources.Coins, before.Resources.Coins);
     EXPECT_EQ(SavedGame().Progress.CompleteLevels, before.Progress.CompleteLevels);
 
-    Press("WinContinueButton");
+    Tap("WinContinueButton");
     ASSERT_TRUE(AdvanceUntil([] { return CanTap("BattleButton"); }));
     Console().WinLevel();
     Console().LoseLevel();
@@ -142,7 +142,7 @@ TEST_F(QAConsoleTest, TheOutcomeCheatsOnlyOpenTheEndScreensAndDoNothingOnceTheBa
     EXPECT_FALSE(engine::FindComponent<LoseUI>()->IsOpen());
     EXPECT_TRUE(CanTap("BattleButton"));
 
-    Press("BattleButton");
+    Tap("BattleButton");
     ASSERT_TRUE(AdvanceUntil([] { return engine::Scenes::CurrentName() == "battle"; }));
     Advance(2);
     Console().LoseLevel();
@@ -165,7 +165,7 @@ TEST_F(QAConsoleTest, TheUiButtonFlipsEveryRegisteredContentFromItsOwnState) {
         return object->RequireComponent<engine::Image>()->GetColor().a;
     };
 
-    Press("QAToggleUIButton");
+    Tap("QAToggleUIButton");
     EXPECT_EQ(UiButtonText(), "Show UI");
     EXPECT_FALSE(Console().ShowsUI());
     EXPECT_EQ(alpha(bright), 0);
@@ -176,7 +176,7 @@ TEST_F(QAConsoleTest, TheUiButtonFlipsEveryRegisteredContentFromItsOwnState) {
 
     const engine::Ref<engine::Object> late = Spawn(R"({ "components": { "QAHideObjectContent": {} } })");
     RunFrames();
-    Press("QAToggleUIButton");
+    Tap("QAToggleUIButton");
     EXPECT_EQ(UiButtonText(), "Hide UI");
     EXPECT_NEAR(alpha(bright), 0.8f, 1e-6f);
     EXPECT_EQ(alpha(clear), 0);
@@ -187,7 +187,7 @@ TEST_F(QAConsoleTest, TheUiButtonFlipsEveryRegisteredContentFromItsOwnState) {
     late->Destroy();
     box->Destroy();
     RunFrames();
-    Press("QAToggleUIButton");
+    Tap("QAToggleUIButton");
     EXPECT_EQ(alpha(bright), 0);
 }
 
@@ -218,13 +218,13 @@ TEST_F(QAConsoleTest, TheFrameRateIsTheWholeNumberOfFramesASecond) {
     for (const auto& row : cases) EXPECT_EQ(FPSCounter::RateOf(row.frameSeconds), row.rate) << row.frameSeconds;
 
     OpenTheConsole();
-    Press("QAFpsButton");
+    Tap("QAFpsButton");
     Advance(1);
     const FPSCounter& counter = *engine::FindComponent<FPSCounter>();
     EXPECT_GE(counter.AverageFramerate(), 59);
     EXPECT_EQ(counter.RequireComponent<engine::Text>()->GetText(),
               fmt::format("{} FPS", static_cast<int>(counter.AverageFramerate())));
-    Press("QAFpsButton");
+    Tap("QAFpsButton");
     EXPECT_FALSE(counter.GetObject().IsActiveSelf());
 }
 
