@@ -27,31 +27,31 @@ void ApplicationInstaller::Fields(engine::FieldList& fields) {
     fields.Required("_inputSystem", _inputSystem);
     fields.Required("_swipeSystem", _swipeSystem);
     fields.Required("sceneFaderController", sceneFaderController);
+    fields.Required("_developerPanel", _developerPanel);
+    fields.Required("_coinsAnimator", _coinsAnimator);
+    fields.Required("_perfomanceTester", _perfomanceTester);
+    fields.Required("_qaConsole", _qaConsole);
     fields.Required("_adaptivePerformanceController", _adaptivePerformanceController);
     fields.Required("pauseController", pauseController);
-    fields.Required("coinsAnimator", coinsAnimator);
-    fields.Required("developerPanel", developerPanel);
-    fields.Required("qaConsole", qaConsole);
-    fields.Required("perfomanceTester", perfomanceTester);
 }
 
 void ApplicationInstaller::InstallBindings(engine::Container& container) {
     container.Bind<ApplicationStatesFactory>();
     container.BindInstance(pauseController);
-    container.BindInstance(coinsAnimator);
     container.Bind<ApplicationStateMachine>();
+    container.BindInstance(_qaConsole);
     container.BindInstance(_menuUI).NonLazy();
     container.BindInstance(_inputSystem);
     container.BindInstance(_swipeSystem);
+    container.BindInstance(_developerPanel);
+    container.BindInstance(_coinsAnimator);
+    container.BindInstance(_perfomanceTester);
     container.BindInstance(sceneFaderController);
     container.Bind<SaveLoadSystem::ISaveLoadSystem, SaveLoadSystem::SaveLoadSystemBinaryFIle>().NonLazy();
     container.Bind<GameResourcesController>().NonLazy();
     container.Bind<GameProgressController>().NonLazy();
     container.Bind<SceneLoader>().NonLazy();
     container.BindInstance(_adaptivePerformanceController).NonLazy();
-    container.BindInstance(developerPanel);
-    container.BindInstance(qaConsole);
-    container.BindInstance(perfomanceTester);
 }
 
 }  // namespace Installers

@@ -38,12 +38,12 @@ private:
     engine::Ref<InputSystem> _inputSystem;
     engine::Ref<SwipeSystem> _swipeSystem;
     engine::Ref<Varnel::SceneFader::SceneFaderController> sceneFaderController;
+    engine::Ref<Varnel::DeveloperUtilities::DeveloperPanel> _developerPanel;
+    engine::Ref<CoinsAnimator> _coinsAnimator;
+    engine::Ref<Varnel::DeveloperUtilities::PerfomanceTester> _perfomanceTester;
+    engine::Ref<Varnel::DeveloperUtilities::QAConsole> _qaConsole;
     engine::Ref<Varnel::Perfomance::AdaptivePerformanceController> _adaptivePerformanceController;
     engine::Ref<PauseController> pauseController;
-    engine::Ref<CoinsAnimator> coinsAnimator;
-    engine::Ref<Varnel::DeveloperUtilities::DeveloperPanel> developerPanel;
-    engine::Ref<Varnel::DeveloperUtilities::QAConsole> qaConsole;
-    engine::Ref<Varnel::DeveloperUtilities::PerfomanceTester> perfomanceTester;
 };
 
 }  // namespace Installers
