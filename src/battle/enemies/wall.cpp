@@ -5,6 +5,7 @@
 #include "battle/hud/battle_ui.h"
 #include "battle/hud/damage_number_ui.h"
 #include "battle/hud/wall_health_ui.h"
+#include "battle/waves/enemy_progress_controller.h"
 #include "engine/content/fields.h"
 #include "engine/core/format.h"
 #include "engine/scene/container.h"
@@ -17,6 +18,7 @@ CONTENT_TYPE(Wall);
 void Wall::Fields(engine::FieldList& fields) {
     fields.Optional("wallHealth", wallHealth, engine::AtLeast(0));
     fields.Optional("wallDamagebleModel", wallDamagebleModel);
+    fields.Optional("enemyProgressController", enemyProgressController);
 }
 
 void Wall::Inject(engine::Container& container) {

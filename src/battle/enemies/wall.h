@@ -5,6 +5,7 @@
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
 
+class EnemyProgressController;
 class MenuUI;
 
 /// What the player defends: enemies wear its health down, the battle HUD shows it as a bar, a number and floating
@@ -35,6 +36,8 @@ private:
 
     float wallHealth = 1000;  ///< The most health it has.
     engine::Ref<engine::Transform> wallDamagebleModel;
+    /// The battle's level runner, for designers who wire the wall beside it; nothing reads it.
+    engine::Ref<EnemyProgressController> enemyProgressController;
     engine::Ref<MenuUI> menuUI;
     float currentWallHealth = 0;
     engine::Vec3 damagebleModelDefaultScale{1};

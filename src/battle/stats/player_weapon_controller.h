@@ -20,6 +20,6 @@ private:
     engine::Ref<::WeaponStatsManager> weaponStatsManager;
     /// The weapon's firing and reloading, which tells the weapon's type.
     engine::Ref<::GunController> gunController;
-    /// Carried for the buff cards; nothing reads it. It becomes a content field with its class.
+    /// The cards that belong with this weapon; carried for the designers, nothing reads it.
     engine::Ref<::BuffControllerSettings> buffControllerSettings;
 };

@@ -36,6 +36,7 @@ void EnemyProgressController::Fields(engine::FieldList& fields) {
 }
 
 void EnemyProgressController::Inject(engine::Container& container) {
+    diContainer = container.Resolve<engine::Container>();
     menuUI = container.Resolve<MenuUI>();
     sceneFaderController = container.Resolve<Varnel::SceneFader::SceneFaderController>();
     pauseController = container.Resolve<PauseController>();
