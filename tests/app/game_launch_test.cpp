@@ -6,6 +6,9 @@
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/event_system.h"
+#include "platform/local/local_publisher_library.h"
+#include "platform/service.h"
+#include "publisher_sdk/facade/corvask.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -50,6 +53,29 @@ TEST_F(GameLaunchTest, AFreshInstallationBootsBehindTheCurtainToTheMap) {
     RunFrames();
     EXPECT_EQ(Scenes::CurrentName(), "boot");
     EXPECT_TRUE(Curtain()->Shown());
+
+    EXPECT_TRUE(AdvanceUntil([] { return Scenes::CurrentName() == "map" && !Curtain()->Shown(); }));
+}
+
+TEST_F(GameLaunchTest, TheBootHoldsBehindTheCurtainUntilThePublisherKitIsReadyAndThenOpensTheMap) {
+    // A consent dialog that nobody answers holds the kit back, and the boot with it.
+    auto held = std::make_unique<platform::LocalPublisherLibrary>();
+    platform::LocalPublisherLibrary& library = *held;
+    library.consentAnswer = std::nullopt;
+    platform::Service<platform::PublisherLibrary>::Install(std::move(held));
+    LaunchGame(*launch);
+    RunFrames();
+    EXPECT_THAT(TakeLog(engine::LogLevel::Info), testing::Contains(testing::HasSubstr("Session 1 saved")));
+
+    Advance(3);
+
+    EXPECT_FALSE(Corvask::initialized());
+    EXPECT_EQ(Scenes::CurrentName(), "boot");
+    EXPECT_TRUE(Curtain()->Shown());
+    // Waiting does not run the boot's earlier steps again, so the saves are not read again.
+    EXPECT_THAT(TakeLog(engine::LogLevel::Info), testing::Not(testing::Contains(testing::HasSubstr("Session"))));
+
+    library.OnConsentStatus.Raise("Done");
 
     EXPECT_TRUE(AdvanceUntil([] { return Scenes::CurrentName() == "map" && !Curtain()->Shown(); }));
 }
