@@ -1,11 +1,14 @@
 #include "app/input/input_system.h"
 #include "engine/scene/container.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "screens/tutorial/bernoulli_lemniscate.h"
 #include "screens/tutorial/tutorial_controller.h"
 #include "screens/tutorial/tutorial_drag_to_move.h"
 #include "screens/tutorial/tutorial_hold_to_move.h"
+#include "screens/tutorial/tutorial_swipe.h"
+#include "screens/tutorial/tutorial_tap_to_play.h"
 #include "screens/tutorial/tutorial_type_text.h"
 #include "support/engine_test.h"
 
@@ -156,6 +159,62 @@ TEST_F(TutorialTest, AHoldHintPressesSlidesBothWaysAndLetsGoThenRests) {
         time += moment.at;
         EXPECT_NEAR(hand->GetTransform().LocalScale().x, moment.scale, 0.03f) << time << " s";
         EXPECT_NEAR(hand->Pivot().x, moment.pivot, 0.03f) << time << " s";
+    }
+}
+
+TEST_F(TutorialTest, ASwipeHintSlidesToEachSideFadingOutAndGoesOnWithoutRest) {
+    const engine::Ref<Tutorial_Swipe> hint = Spawn(R"({"name": "Swipe", "components": {"RectTransform": {},
+        "Canvas": {}, "Tutorial_Swipe": {"hand": "Hand", "moveTime": 1}},
+        "children": [{"name": "Hand", "components": {"RectTransform": {"sizeDelta": [100, 100]}, "Image": {}}}]})")
+                                                 ->RequireComponent<Tutorial_Swipe>();
+    const engine::Ref<engine::Image> hand = hint->GetTransform().Find("Hand")->RequireComponent<engine::Image>();
+
+    hint->Play();
+    struct Moment {
+        float at;  ///< Seconds since the last moment.
+        float pivot;
+        float alpha;
+    };
+    // Half-way to the one side at 0.25 s, there and faded at 0.5 s, back in the middle at full alpha and half-way to
+    // the other side at 0.75 s, there and faded at 1 s; the next swipe starts at once.
+    const Moment moments[] = {
+        {0.25f, 0.25f, 0.5f}, {0.23f, 0, 0}, {0.27f, 0.75f, 0.5f}, {0.23f, 1, 0}, {0.27f, 0.25f, 0.5f}};
+    float time = 0;
+    for (const Moment& moment : moments) {
+        Advance(moment.at);
+        time += moment.at;
+        // A chained step starts in the frame after the one before it ends, so the second half runs a frame late.
+        EXPECT_NEAR(hand->Rect().Pivot().x, moment.pivot, 0.06f) << time << " s";
+        EXPECT_NEAR(hand->Alpha(), moment.alpha, 0.12f) << time << " s";
+    }
+}
+
+TEST_F(TutorialTest, ATapHintPressesAndReleasesWithARippleAtTheBottomThenRests) {
+    const engine::Ref<Tutorial_TapToPlay> hint = Spawn(R"({"name": "Tap", "components": {"RectTransform": {},
+        "Canvas": {}, "Tutorial_TapToPlay": {"hand": "Hand", "circle": "Circle", "moveTime": 1, "interval": 1}},
+        "children": [{"name": "Hand", "components": {"RectTransform": {"sizeDelta": [100, 100]}}},
+                     {"name": "Circle", "components": {"RectTransform": {}, "Image": {"color": [1, 0, 0, 1]}}}]})")
+                                                     ->RequireComponent<Tutorial_TapToPlay>();
+    engine::Transform& hand = *hint->GetTransform().Find("Hand");
+    const engine::Ref<engine::Image> circle = hint->GetTransform().Find("Circle")->RequireComponent<engine::Image>();
+
+    hint->Play();
+    EXPECT_EQ(circle->GetColor(), (engine::Color{1, 1, 1, 0})) << "the ripple starts white and unseen";
+    struct Moment {
+        float at;  ///< Seconds since the last moment.
+        float scale;
+        float alpha;
+    };
+    // Down by 1 s with the ripple lit as it gets there, up again by 2 s with the ripple gone by 1.35 s, resting until
+    // 3 s, and half-way down again at 3.5 s.
+    const Moment moments[] = {{0.5f, 0.95f, 0}, {0.5f, 0.9f, 1}, {0.5f, 0.95f, 0},
+                              {0.9f, 1, 0},     {0.6f, 1, 0},    {0.5f, 0.95f, 0}};
+    float time = 0;
+    for (const Moment& moment : moments) {
+        Advance(moment.at);
+        time += moment.at;
+        EXPECT_NEAR(hand.LocalScale().x, moment.scale, 0.02f) << time << " s";
+        EXPECT_NEAR(circle->Alpha(), moment.alpha, 0.06f) << time << " s";
     }
 }
 
