@@ -59,7 +59,8 @@ AudioOutput::~AudioOutput() {
 
 float AudioOutput::QueuedSeconds() const {
     if (device == 0) return 0;
-    return static_cast<float>(SDL_GetQueuedAudioSize(device) / sizeof(float)) / engine::Mixer::SampleRate;
+    const size_t samples = SDL_GetQueuedAudioSize(device) / sizeof(float);
+    return static_cast<float>(samples) / engine::Mixer::SampleRate;
 }
 
 void AudioOutput::Update() {

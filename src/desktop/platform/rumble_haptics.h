@@ -2,7 +2,7 @@
 
 #include "platform/haptics.h"
 
-struct _SDL_Haptic;
+struct _SDL_Haptic;  // NOLINT(bugprone-reserved-identifier): the library's own name for its device
 
 namespace desktop {
 

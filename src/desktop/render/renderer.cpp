@@ -368,6 +368,7 @@ void Renderer::DrawBlended(Pass& pass) {
     const Vec3 forward = glm::normalize(Vec3(glm::row(pass.view, 2)));
     const std::span<const ParticleBatch> batches = particles.Upload(forward, *particleMaterial);
     std::vector<BlendedItem> items;
+    items.reserve(pass.blended.size() + batches.size());
     for (const DrawItem& mesh : pass.blended) {
         items.push_back({glm::distance(mesh.renderer->WorldBounds().center, pass.cameraPosition), &mesh, nullptr});
     }

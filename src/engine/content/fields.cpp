@@ -50,6 +50,7 @@ void FieldList::Read(std::span<const ContentValue> layers, std::initializer_list
             if (field == fields.end() && layer.IsPlain()) continue;
             if (field == fields.end()) {
                 std::vector<std::string_view> names;
+                names.reserve(fields.size());
                 for (const Field& known : fields) names.push_back(known.name);
                 member.Fail(fmt::format("unknown field; the fields are: {}", fmt::join(names, ", ")));
             }

@@ -14,9 +14,11 @@
 #endif
 
 #ifdef PARAPET_CHECKS_LEAKS
+// NOLINTBEGIN(bugprone-reserved-identifier): the sanitizer runtime looks this name up.
 extern "C" const char* __lsan_default_suppressions();
 
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig.so\nleak:<unknown module>\n";
 }
+// NOLINTEND(bugprone-reserved-identifier)
 #endif

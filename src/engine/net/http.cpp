@@ -113,7 +113,9 @@ void Configure(HttpTransfer& transfer, const HttpRequest& request, const std::st
     }
     if (request.method == HttpMethod::Head) curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
     for (const auto& [name, value] : request.headers) {
-        transfer.headers = curl_slist_append(transfer.headers, (name + ": " + value).c_str());
+        std::string line = name;
+        line.append(": ").append(value);
+        transfer.headers = curl_slist_append(transfer.headers, line.c_str());
     }
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headers);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);

@@ -21,7 +21,8 @@ void GridLayoutGroup::Arrange(std::vector<Child>& children, Rect area) {
                      static_cast<float>(rows) * (cellSize.y + spacing.y) - spacing.y);
     const Vec2 start = area.Min() + (area.Size() - block) * AlignmentShare();
     for (int i = 0; i < count; ++i) {
-        const Vec2 cell(static_cast<float>(i % across), static_cast<float>(i / across));
+        const int row = i / across;
+        const Vec2 cell(static_cast<float>(i % across), static_cast<float>(row));
         Put(*children[static_cast<size_t>(i)].rect, start + cell * (cellSize + spacing), cellSize);
     }
 }

@@ -54,7 +54,8 @@ Vec2 LayoutGroup::CurrentSize(const RectTransform& child) {
 
 Vec2 LayoutGroup::AlignmentShare() const {
     const int index = static_cast<int>(childAlignment);
-    return {static_cast<float>(index % 3) / 2, static_cast<float>(index / 3) / 2};
+    const int row = index / 3;  // the alignments run left to right, then top to bottom
+    return {static_cast<float>(index % 3) / 2, static_cast<float>(row) / 2};
 }
 
 void LayoutGroup::DriveLayout(RectTransform& rect, const UiNodeState&) {

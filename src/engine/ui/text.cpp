@@ -11,7 +11,8 @@ constexpr int LargestPixelSize = 512;
 /// How far along the free space a line or block goes: 0 at the start, 1 at the end.
 Vec2 AlignmentShare(TextAlignment alignment) {
     const int index = static_cast<int>(alignment);
-    return {static_cast<float>(index % 3) / 2, static_cast<float>(index / 3) / 2};
+    const int row = index / 3;  // the alignments run left to right, then top to bottom
+    return {static_cast<float>(index % 3) / 2, static_cast<float>(row) / 2};
 }
 
 }  // namespace

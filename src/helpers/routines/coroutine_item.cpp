@@ -13,7 +13,7 @@ CoroutineItem::CoroutineItem(engine::Ref<engine::Component> host, engine::Routin
     : host(host), routine(std::move(routine)) {}
 
 CoroutineItem::CoroutineItem(const CoroutineItem& other)
-    : std::enable_shared_from_this<CoroutineItem>(), host(other.host), routine(other.routine) {}
+    : std::enable_shared_from_this<CoroutineItem>(other), host(other.host), routine(other.routine) {}
 
 void CoroutineItem::Start() {
     if (host) coroutine = host->StartRoutine(routine);

@@ -61,7 +61,7 @@ std::string LocalDevice::LanguageOfLocale(const std::string& locale) {
     const std::string name = locale.substr(0, locale.find_first_of(".@"));
     if (name.empty() || name == "C" || name == "POSIX") return {};
     const size_t underscore = name.find('_');
-    const std::string language = name.substr(0, underscore);
+    std::string language = name.substr(0, underscore);
     if (language != "zh") return language;
     const std::string region = underscore == std::string::npos ? "" : name.substr(underscore + 1);
     return region == "TW" || region == "HK" || region == "MO" ? "zh-Hant" : "zh-Hans";

@@ -94,18 +94,17 @@ engine::Routine CorvaskAttribution::TryToGettAttribution() {
 
 void CorvaskAttribution::SendAttributionToCorvask(const platform::InstallAttribution& attribution, int tryCount) {
     const std::string network = attribution.network.value_or("");
-    if (attribution.socialInstallReferrer.empty()) {
-        CorvaskManager::SendAttribution(network, attribution.campaign, attribution.creative, attribution.trackerToken,
-                                        attribution.adid, attribution.adgroup);
-    } else if (const std::optional<FbInstallReferrerData> referrer =
-                   FbInstallReferrerData::Read(attribution.socialInstallReferrer)) {
+    // A referrer that is missing or does not read counts as none.
+    const std::optional<FbInstallReferrerData> referrer =
+        attribution.socialInstallReferrer.empty() ? std::nullopt
+                                                  : FbInstallReferrerData::Read(attribution.socialInstallReferrer);
+    if (referrer) {
         const std::string& platformName = referrer->fb_install_referrer_publisher_platform;
         CorvaskManager::SendAttribution(platformName == "unknown" ? "fb_unknown" : platformName,
                                         referrer->fb_install_referrer_campaign_group_name,
                                         referrer->fb_install_referrer_adgroup_name, attribution.trackerToken,
                                         attribution.adid, attribution.adgroup);
     } else {
-        // A referrer that does not read counts as none.
         CorvaskManager::SendAttribution(network, attribution.campaign, attribution.creative, attribution.trackerToken,
                                         attribution.adid, attribution.adgroup);
     }
