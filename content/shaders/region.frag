@@ -43,11 +43,11 @@ void main() {
     float distanceFromCentre = length(v_LocalPosition.xz);
     float fill = Filled(distanceFromCentre);
 
-    // A finished region takes on the fill colour, with a faint grid of claimed ground.
+    // A finished region brightens and takes a light tint and a grid of claimed ground in the fill colour, but keeps
+    // its own hue, so that neighbouring regions still tell apart once both are won.
     vec2 cell = abs(fract(v_LocalPosition.xz * 2.5) - 0.5);
     float grid = smoothstep(0.42, 0.48, max(cell.x, cell.y));
-    float shade = dot(v_Color.rgb, vec3(0.3, 0.59, 0.11));
-    vec3 claimed = mix(v_Color.rgb, _Fill_Color.rgb * (0.45 + 0.4 * shade), 0.55) + _Fill_Color.rgb * grid * 0.25;
+    vec3 claimed = mix(v_Color.rgb * 1.12, _Fill_Color.rgb, 0.16) + _Fill_Color.rgb * grid * 0.4;
     vec3 albedo = mix(v_Color.rgb, claimed, fill);
     vec3 color = Lit(albedo, normal, v_WorldPosition, v_ShadowPosition);
 

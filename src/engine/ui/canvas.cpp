@@ -1,5 +1,7 @@
 #include "engine/ui/canvas.h"
 
+#include <algorithm>
+
 #include "engine/content/fields.h"
 #include "engine/core/application.h"
 #include "engine/ui/rect_transform.h"
@@ -28,6 +30,7 @@ void Canvas::Fields(FieldList& fields) {
     fields.Optional("sortOrder", sortOrder);
     fields.Optional("referenceResolution", referenceResolution, AtLeast(1));
     fields.Optional("matchWidthOrHeight", matchWidthOrHeight, Between(0, 1));
+    fields.Optional("expand", expand);
     fields.Optional("pixelsPerUnit", pixelsPerUnit, AtLeast(0.01f));
 }
 
@@ -38,6 +41,7 @@ float Canvas::ScaleFactor() const {
     // Blending the logarithms keeps a screen twice as wide and half as high at scale 1 when matching halfway.
     const float byWidth = std::log2(screen.x / referenceResolution.x);
     const float byHeight = std::log2(screen.y / referenceResolution.y);
+    if (expand) return std::exp2(std::min(byWidth, byHeight));
     return std::exp2(Lerp(byWidth, byHeight, matchWidthOrHeight));
 }
 

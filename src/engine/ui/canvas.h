@@ -15,8 +15,8 @@ enum class CanvasMode {
 };
 
 /// The root of a tree of UI objects, each of which has a `RectTransform`. An overlay canvas fills the screen and is
-/// scaled from a reference resolution: by its width, its height or a blend of the two. A canvas inside another is part
-/// of the outer one.
+/// scaled from a reference resolution: by its width, its height, a blend of the two, or by whichever keeps the whole
+/// reference rectangle on the screen. A canvas inside another is part of the outer one.
 class Canvas final : public Component {
 public:
     void Fields(FieldList& fields) override;
@@ -43,6 +43,9 @@ private:
     int sortOrder = 0;
     Vec2 referenceResolution{1080, 1920};
     float matchWidthOrHeight = 0;  ///< 0 scales by the width, 1 by the height; in between blends them.
+    /// Scales by the width or the height, whichever is smaller, in place of `matchWidthOrHeight`: a screen wider than
+    /// the reference shows more at the sides, and a taller one more above and below.
+    bool expand = false;
     float pixelsPerUnit = 1;
     Ref<RectTransform> rect;
     uint64_t enableNumber = 0;

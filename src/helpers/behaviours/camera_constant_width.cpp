@@ -1,5 +1,6 @@
 #include "helpers/behaviours/camera_constant_width.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/prelude.h"
@@ -22,6 +23,7 @@ float HalfRadians(float degrees) {
 void CameraConstantWidth::Fields(engine::FieldList& fields) {
     fields.Optional("defaultResolution", defaultResolution);
     fields.Optional("widthOrHeight", widthOrHeight, engine::Between(0, 1));
+    fields.Optional("expand", expand);
 }
 
 void CameraConstantWidth::OnCreate() {
@@ -40,9 +42,11 @@ void CameraConstantWidth::OnUpdate() {
     const float aspect = cam->Aspect();
     if (cam->GetProjection() == engine::Projection::Orthographic) {
         const float constantWidthSize = initialSize * targetAspect / aspect;
-        cam->SetOrthographicSize(constantWidthSize + (initialSize - constantWidthSize) * t);
+        const float size = constantWidthSize + (initialSize - constantWidthSize) * t;
+        cam->SetOrthographicSize(expand ? std::max(size, initialSize) : size);
     } else {
         const float constantWidthFov = Degrees(2 * std::atan(std::tan(HalfRadians(horizontalFov)) / aspect));
-        cam->SetFieldOfView(constantWidthFov + (initialFov - constantWidthFov) * t);
+        const float fov = constantWidthFov + (initialFov - constantWidthFov) * t;
+        cam->SetFieldOfView(expand ? std::max(fov, initialFov) : fov);
     }
 }

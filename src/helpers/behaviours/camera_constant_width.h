@@ -4,7 +4,8 @@
 
 /// Keeps the camera's view as wide as on the reference screen, whatever the shape of the screen: it sets the field
 /// of view, or the orthographic size, every frame. `widthOrHeight` 1 keeps the camera's own height instead, and values
-/// between blend the two.
+/// between blend the two. With `expand` the view never narrows below the camera's own: a screen wider than the
+/// reference keeps the camera's height and shows more at the sides.
 class CameraConstantWidth final : public engine::Component {
 public:
     void Fields(engine::FieldList& fields) override;
@@ -16,6 +17,7 @@ private:
 
     engine::Vec2 defaultResolution{1080, 1920};  ///< The reference screen, in pixels.
     float widthOrHeight = 0;                     ///< 0..1.
+    bool expand = false;
     engine::Ref<engine::Camera> cam;
     float initialSize = 0;
     float targetAspect = 0;     ///< Width over height of the reference screen.

@@ -96,7 +96,7 @@ TEST_F(MixerTest, ASweepGlidesAndADelayWaits) {
 }
 
 TEST_F(MixerTest, TheShippedSoundsAreLoudWithoutClippingAndStartAndEndQuietly) {
-    for (const char* name : {"shot", "launch", "blast", "hit", "death", "click"}) {
+    for (const char* name : {"shot", "launch", "blast", "hit", "death", "click", "flame", "splash"}) {
         const std::span<const float> samples = Content::Load<Sound>(fmt::format("sounds/{}.json", name))->Samples();
         const auto clipped = std::ranges::count_if(samples, [](float sample) { return std::abs(sample) >= 1; });
         EXPECT_GT(Peak(samples), 0.3f) << name;

@@ -11,6 +11,7 @@ using LayoutTest = UiTest;
 struct ScreenCase {
     int width, height;
     float match;
+    bool expand;
     Rect corner;     ///< The box anchored at the upper right, in screen pixels.
     Rect stretched;  ///< The panel stretched with margins.
 };
@@ -18,21 +19,31 @@ struct ScreenCase {
 TEST_F(LayoutTest, AnchorsPivotsAndOffsetsFollowTheScaledCanvas) {
     const ScreenCase cases[] = {
         // 1080 units across 540 pixels: half a pixel per unit.
-        {540, 960, 0, {540 - 10 - 100, 960 - 15 - 50, 100, 50}, {20, 40, 540 - 20 - 30, 960 - 40 - 50}},
+        {540, 960, 0, false, {540 - 10 - 100, 960 - 15 - 50, 100, 50}, {20, 40, 540 - 20 - 30, 960 - 40 - 50}},
         // The same canvas on a taller phone, matched by width, keeps its pixels per unit.
-        {1080, 2400, 0, {1080 - 20 - 200, 2400 - 30 - 100, 200, 100}, {40, 80, 1080 - 40 - 60, 2400 - 80 - 100}},
+        {1080, 2400, 0, false, {1080 - 20 - 200, 2400 - 30 - 100, 200, 100}, {40, 80, 1080 - 40 - 60, 2400 - 80 - 100}},
         // Matched by height, 2400 pixels hold 1920 units.
-        {1080, 2400, 1, {1080 - 25 - 250, 2400 - 37.5f - 125, 250, 125}, {50, 100, 1080 - 50 - 75, 2400 - 100 - 125}},
+        {1080,
+         2400,
+         1,
+         false,
+         {1080 - 25 - 250, 2400 - 37.5f - 125, 250, 125},
+         {50, 100, 1080 - 50 - 75, 2400 - 100 - 125}},
+        // Expanding takes the smaller scale: by the width on the tall phone, and by the height on a wide window.
+        {1080, 2400, 1, true, {1080 - 20 - 200, 2400 - 30 - 100, 200, 100}, {40, 80, 1080 - 40 - 60, 2400 - 80 - 100}},
+        {1920, 960, 0, true, {1920 - 10 - 100, 960 - 15 - 50, 100, 50}, {20, 40, 1920 - 20 - 30, 960 - 40 - 50}},
     };
     for (const ScreenCase& screen : cases) {
-        SCOPED_TRACE(fmt::format("{}x{} matching {}", screen.width, screen.height, screen.match));
+        SCOPED_TRACE(
+            fmt::format("{}x{} matching {}, expanding {}", screen.width, screen.height, screen.match, screen.expand));
         SetScreen(screen.width, screen.height);
-        const Ref<Object> canvas = SpawnCanvas(R"(
+        const Ref<Object> canvas =
+            SpawnCanvas(R"(
             {"name": "Corner", "components": {"RectTransform": {"anchorMin": [1, 1], "anchorMax": [1, 1],
                 "pivot": [1, 1], "anchoredPosition": [-20, -30], "sizeDelta": [200, 100]}}},
             {"name": "Panel", "components": {"RectTransform": {"anchorMin": [0, 0], "anchorMax": [1, 1],
                 "anchoredPosition": [-10, -10], "sizeDelta": [-100, -180]}}})",
-                                               fmt::format(R"({{"matchWidthOrHeight": {}}})", screen.match));
+                        fmt::format(R"({{"matchWidthOrHeight": {}, "expand": {}}})", screen.match, screen.expand));
         const Ref<RectTransform> corner = Find<RectTransform>("Corner");
         const Ref<RectTransform> panel = Find<RectTransform>("Panel");
         EXPECT_EQ(corner->ScreenRect(), screen.corner);

@@ -102,30 +102,37 @@ TEST_F(SceneBehavioursTest, CameraConstantWidthKeepsTheReferenceWidthOrItsOwnHei
     struct Case {
         engine::Projection projection;
         float widthOrHeight;
+        bool expand;
         int width, height;
         float expected;
     };
     const Case cases[] = {
-        {engine::Projection::Perspective, 0, 1080, 1920, 60},
-        {engine::Projection::Perspective, 0, 720, 960, 46.83f},
-        {engine::Projection::Perspective, 1, 720, 960, 60},
-        {engine::Projection::Perspective, 0.5f, 720, 960, 53.42f},
-        {engine::Projection::Orthographic, 0, 720, 960, 3.75f},
-        {engine::Projection::Orthographic, 1, 720, 960, 5},
-        {engine::Projection::Orthographic, 0, 540, 960, 5},
+        {engine::Projection::Perspective, 0, false, 1080, 1920, 60},
+        {engine::Projection::Perspective, 0, false, 720, 960, 46.83f},
+        {engine::Projection::Perspective, 1, false, 720, 960, 60},
+        {engine::Projection::Perspective, 0.5f, false, 720, 960, 53.42f},
+        {engine::Projection::Orthographic, 0, false, 720, 960, 3.75f},
+        {engine::Projection::Orthographic, 1, false, 720, 960, 5},
+        {engine::Projection::Orthographic, 0, false, 540, 960, 5},
+        // Expanding widens the view on a taller screen and keeps the camera's own on a wider one.
+        {engine::Projection::Perspective, 0, true, 540, 1200, 71.64f},
+        {engine::Projection::Perspective, 0, true, 720, 960, 60},
+        {engine::Projection::Orthographic, 0, true, 540, 1200, 6.25f},
+        {engine::Projection::Orthographic, 0, true, 720, 960, 5},
     };
     for (const Case& c : cases) {
         engine::App().screen.width = c.width;
         engine::App().screen.height = c.height;
         const engine::Ref<engine::Object> object = Spawn(fmt::format(
             R"({{"components": {{"Camera": {{"projection": "{}", "fieldOfView": 60, "orthographicSize": 5}},
-                "CameraConstantWidth": {{"widthOrHeight": {}}}}}}})",
-            engine::EnumName(c.projection), c.widthOrHeight));
+                "CameraConstantWidth": {{"widthOrHeight": {}, "expand": {}}}}}}})",
+            engine::EnumName(c.projection), c.widthOrHeight, c.expand));
         RunFrames(2);
         const auto camera = object->GetComponent<engine::Camera>();
         const float value =
             c.projection == engine::Projection::Perspective ? camera->FieldOfView() : camera->OrthographicSize();
-        EXPECT_NEAR(value, c.expected, 0.01f) << c.width << "x" << c.height << ", " << c.widthOrHeight;
+        EXPECT_NEAR(value, c.expected, 0.01f)
+            << c.width << "x" << c.height << ", " << c.widthOrHeight << ", " << c.expand;
         object->Destroy();
     }
 }
