@@ -12,7 +12,6 @@ Ref<Object> Instantiate(Ref<Object> original, const Placement& placement) {
     transform.SetParent(placement.parent, KeepPose::Local);
     if (placement.position) transform.SetPosition(*placement.position);
     if (placement.rotation) transform.SetRotation(*placement.rotation);
-    if (!placement.active) copy.SetActive(false);
     (placement.container ? *placement.container : Scenes::CurrentContainer()).InjectTree(copy);
     GetWorld().Wake(copy);
     return copy;

@@ -12,7 +12,6 @@ struct Placement {
     std::optional<Quat> rotation;
     Ref<Transform> parent;
     Ref<Container> container;  ///< Injects the copy; the current scene's when empty.
-    bool active = true;  ///< False leaves the copy inactive, so that none of its hooks runs until it is switched on.
 };
 
 /// Copies a template, or a scene object, with everything beneath it. References within the tree lead into the copy.

@@ -16,10 +16,7 @@ void PoolableItemFactory::Inject(engine::Container& container) {
 engine::Ref<engine::Component> PoolableItemFactory::Create(engine::Ref<engine::Transform> parent) {
     const engine::Ref<engine::Component> prefab = _poolConfiguration->Prefab;
     if (!prefab) return {};
-    // A copy waits in the pool until it is handed out, so it must not wake up first: its sounds and effects would
-    // start twice on its first use.
-    const engine::Ref<engine::Component> copy =
-        engine::InstantiateComponent(*prefab, {.container = _instantiator, .active = false});
+    const engine::Ref<engine::Component> copy = engine::InstantiateComponent(*prefab, {.container = _instantiator});
     copy->GetTransform().SetParent(parent, engine::KeepPose::World);
     return copy;
 }

@@ -10,7 +10,7 @@ namespace Pooling {
 class PoolableItemFactory final : public IPoolableItemFactory {
 public:
     void Inject(engine::Container& container) override;
-    /// The copy keeps its world pose under `parent`, and is inactive.
+    /// The copy keeps its world pose under `parent`, and is as active as the template.
     engine::Ref<engine::Component> Create(engine::Ref<engine::Transform> parent) override;
 
 private:

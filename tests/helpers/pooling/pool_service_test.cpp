@@ -40,8 +40,6 @@ TEST_F(PoolTest, TheFirstSpawnMakesAPoolNamedAfterTheTemplateWithItsPreload) {
     EXPECT_EQ(pool->TotalItems().front(), Ref<engine::Component>(copy)) << "the copy stored longest ago goes first";
     EXPECT_NE(copy, bullet);
     EXPECT_EQ(copy->spawns, 1);
-    EXPECT_EQ(copy->enables, 1) << "a new copy is stored without waking, so that its first use starts it once";
-    EXPECT_EQ(pool->StoredItems().front().As<Bullet>()->enables, 0);
     EXPECT_TRUE(copy->pools) << "copies are injected";
 }
 

@@ -8,16 +8,14 @@
 
 namespace Pooling {
 
-/// A pooled component that counts its hand-outs, returns and wake-ups and takes a service from the container.
+/// A pooled component that counts its hand-outs and returns and takes a service from the container.
 class Bullet final : public engine::Component, public IPoolable {
 public:
     void Inject(engine::Container& container) override { pools = container.Resolve<IPoolService>(); }
-    void OnEnable() override { ++enables; }
     void OnSpawn() override { ++spawns; }
     void OnDespawn() override { ++despawns; }
 
     engine::Ref<IPoolService> pools;
-    int enables = 0;
     int spawns = 0;
     int despawns = 0;
 };
