@@ -2,6 +2,7 @@
 
 #include "engine/audio/mixer.h"
 #include "engine/content/fields.h"
+#include "engine/core/clock.h"
 
 namespace engine {
 
@@ -19,7 +20,9 @@ void SoundSource::OnEnable() {
 
 void SoundSource::Play() {
     // Not `IsActiveAndEnabled`: a particle system beside it may play it while their object is being switched on.
-    if (IsEnabled() && GetObject().IsActive() && sound) Mixer::Play(*sound, volume);
+    if (!IsEnabled() || !GetObject().IsActive() || !sound || playedFrame == Clock::FrameNumber()) return;
+    playedFrame = Clock::FrameNumber();
+    Mixer::Play(*sound, volume);
 }
 
 }  // namespace engine

@@ -112,11 +112,18 @@ TEST_F(MixerTest, ASourcePlaysOnEnableAndOnlyWhileSwitchedOn) {
     EXPECT_NEAR(Peak(Mix(500)), 0.25f, 1e-3);
 
     Mixer::StopAll();
+    RunFrames();
     object->SetActive(false);
     object->GetComponent<SoundSource>()->Play();
     EXPECT_EQ(Mixer::PlayingCount(), 0);
 
+    // Switched on, off and on within a frame, as a pool does with a new copy, it is heard once.
     object->SetActive(true);
+    object->SetActive(false);
+    object->SetActive(true);
+    object->GetComponent<SoundSource>()->Play();
+    EXPECT_EQ(Mixer::PlayingCount(), 1);
+    RunFrames();
     object->GetComponent<SoundSource>()->Play();
     EXPECT_EQ(Mixer::PlayingCount(), 2);
 }
@@ -126,6 +133,7 @@ TEST_F(MixerTest, AParticleSystemOrAButtonPlaysTheSourceBesideIt) {
     const Ref<Object> burst = Spawn(R"({"components": {"ParticleSystem": {"looping": false, "duration": 0.1},
                                                        "SoundSource": {"sound": "sounds/tone.json"}}})");
     EXPECT_EQ(Mixer::PlayingCount(), 1);
+    RunFrames();
     burst->GetComponent<ParticleSystem>()->Play();
     EXPECT_EQ(Mixer::PlayingCount(), 2);
     burst->GetComponent<SoundSource>()->SetEnabled(false);
@@ -138,6 +146,7 @@ TEST_F(MixerTest, AParticleSystemOrAButtonPlaysTheSourceBesideIt) {
     button->GetComponent<Button>()->OnClick.Subscribe(*button, [&clicks] { ++clicks; });
     button->GetComponent<Button>()->OnPointerClick({});
     EXPECT_EQ(Mixer::PlayingCount(), 1);
+    RunFrames();
     button->GetComponent<Button>()->SetInteractable(false);
     button->GetComponent<Button>()->OnPointerClick({});
     EXPECT_EQ(Mixer::PlayingCount(), 1);
