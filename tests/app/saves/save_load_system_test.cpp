@@ -206,6 +206,32 @@ TEST_F(SaveLoadSystemTest, AFailedWriteIsLoggedAndTheRecordStaysInMemoryWithoutT
     EXPECT_FALSE(Files::Exists(PathOf("BackupSave.dat")));
 }
 
+TEST_F(SaveLoadSystemTest, TheFolderThatTheX86BuildWroteLoadsFieldByFieldAndWritesBackTheSameBytes) {
+    // Played on x86-64 as tests/data/saves/x86-64.txt tells; on Arm the same files must give the same records.
+    const std::filesystem::path written = ProjectFolder() / "tests/data/saves/x86-64";
+    for (const std::string_view name : {"GameSave.dat", "SettingsSave.dat", "preferences.json"})
+        std::filesystem::copy_file(written / name, PathOf(name));
+    Relaunch();
+    SaveLoadSystemBinaryFIle relaunched;
+
+    relaunched.Initialize();
+
+    EXPECT_EQ(relaunched.GetSessionNumber(), 13);
+    EXPECT_EQ(engine::Preferences::GetInt("Playtime"), 174);
+    EXPECT_EQ(relaunched.Data()->Resources.Coins, 150);
+    EXPECT_EQ(relaunched.Data()->Progress.Level, 1);
+    EXPECT_EQ(relaunched.Data()->Progress.CompleteLevels, 2);
+    EXPECT_THAT(relaunched.Data()->Progress.WeaponData,
+                ElementsAre(WeaponData(Weapon::Pistol, 2, 0, true), WeaponData(Weapon::Shotgun, 1, 6, true),
+                            WeaponData(Weapon::Minigun, 1, 0, true), WeaponData(Weapon::Flamethrower, 1, 0, false),
+                            WeaponData(Weapon::Mortar, 1, 0, false)));
+    EXPECT_EQ(*relaunched.SettingsData(), (SettingsData{.SoundEnabled = false, .VibrationEnabled = false}));
+    EXPECT_THAT(TakeLog(LogLevel::Error), IsEmpty());
+    EXPECT_EQ(engine::WriteRecord(*relaunched.Data(), GameLibrary), Files::Read(written / "GameSave.dat").bytes);
+    EXPECT_EQ(engine::WriteRecord(*relaunched.SettingsData(), GameLibrary),
+              Files::Read(written / "SettingsSave.dat").bytes);
+}
+
 TEST_F(SaveLoadSystemTest, NoSaveIsWrittenWhileTheSessionNumberIsNotStored) {
     // An unreadable preference file that cannot be moved aside keeps every preference from the disk.
     std::filesystem::create_directory(PathOf(engine::Preferences::FileName));

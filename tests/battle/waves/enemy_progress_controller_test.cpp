@@ -99,7 +99,9 @@ TEST_F(EnemyProgressTest, WavesStartAtTheirTimesAndOverlapAndEnemiesAppearInTheA
     EXPECT_LE(newest.Position().x, 6 + 0.1f);
     EXPECT_GE(newest.Position().z, 13 - 0.1f);
     EXPECT_LE(newest.Position().z, 17 + 0.1f);
-    EXPECT_NEAR(newest.Position().y, 0, 1e-3f);
+    // The agent stands on the navigation mesh, which lies about 1 mm above the ground, a little more or less by
+    // processor.
+    EXPECT_NEAR(newest.Position().y, 0, 0.01f);
     EXPECT_LT(newest.Forward().z, -0.9f) << "it looks along the runner's forward, toward the wall";
 
     Advance(1.1f);
