@@ -11,38 +11,38 @@
 
 namespace {
 
-const std::filesystem::path& DataFolder() {
-    static const std::filesystem::path folder =
+/// The process's own data folder, which goes when the process ends.
+struct DataFolder {
+    std::filesystem::path path =
         std::filesystem::temp_directory_path() / ("parapet-fuzz-" + std::to_string(getpid()));
-    return folder;
-}
 
-void RemoveDataFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(DataFolder(), ignored);
+    ~DataFolder() { Empty(); }
+    void Empty() const {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
+const DataFolder& Folder() {
+    static const DataFolder folder;
+    return folder;
 }
 
 }  // namespace
 
 FuzzLaunch::FuzzLaunch() {
-    static const bool removedAtExit = std::atexit(RemoveDataFolder) == 0;
-    (void)removedAtExit;
-    RemoveDataFolder();
-    std::filesystem::create_directories(DataFolder());
-}
-
-FuzzLaunch::~FuzzLaunch() {
-    engine.reset();
+    Folder().Empty();
+    std::filesystem::create_directories(Folder().path);
 }
 
 void FuzzLaunch::WriteFile(std::string_view name, std::string_view bytes) {
-    std::ofstream(DataFolder() / name, std::ios::binary)
+    std::ofstream(Folder().path / name, std::ios::binary)
         .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 void FuzzLaunch::Start() {
     engine.reset();
-    engine = std::make_unique<engine::Engine>(engine::EngineSettings{.dataFolder = DataFolder()});
+    engine = std::make_unique<engine::Engine>(engine::EngineSettings{.dataFolder = Folder().path});
     engine::Log::SetEcho(false);
 }
 

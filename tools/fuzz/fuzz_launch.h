@@ -14,7 +14,6 @@
 class FuzzLaunch {
 public:
     FuzzLaunch();
-    ~FuzzLaunch();
 
     /// Puts a file into the data folder, for the launch that `Start` begins.
     static void WriteFile(std::string_view name, std::string_view bytes);
