@@ -13,8 +13,7 @@ namespace {
 
 /// The process's own data folder, which goes when the process ends.
 struct DataFolder {
-    std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("parapet-fuzz-" + std::to_string(getpid()));
+    std::filesystem::path path = std::filesystem::temp_directory_path() / ("parapet-fuzz-" + std::to_string(getpid()));
 
     ~DataFolder() { Empty(); }
     void Empty() const {
