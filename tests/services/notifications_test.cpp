@@ -53,6 +53,18 @@ TEST_F(NotificationTableTest, AShortLineIsLoggedAndLeftOutAndTheOthersAreKept) {
     EXPECT_THAT(warnings[0], HasSubstr("line 2 has 3"));
 }
 
+TEST_F(NotificationTableTest, ADelayIsHeldWithinACenturyEitherWay) {
+    const NotificationTable table =
+        NotificationTextAssetParser::Parse("1,T,B,3000000,0,0,A\r\n2,T,B,0,-2147483648,0,A\r\n3,T,B,1,30,-5,A");
+
+    ASSERT_EQ(table.size(), 1u);
+    const std::vector<NotificationData>& rows = table[0].second;
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].Delay(), std::chrono::years(100));
+    EXPECT_EQ(rows[1].Delay(), -std::chrono::years(100));
+    EXPECT_EQ(rows[2].Delay(), hours(1) + std::chrono::minutes(30) - seconds(5));
+}
+
 TEST_F(NotificationTableTest, TextWithLineFeedsAloneIsOneLine) {
     const NotificationTable table = NotificationTextAssetParser::Parse("1,T,B,0,0,1,A\n2,T,B,0,0,1,B\n");
 

@@ -14,7 +14,8 @@ Result ReadJsonRecord(std::string_view text, const FieldList& fields) {
     nlohmann::ordered_json json;
     try {
         json = nlohmann::ordered_json::parse(text);
-    } catch (const nlohmann::ordered_json::parse_error& error) {
+    } catch (const nlohmann::ordered_json::exception& error) {
+        // A syntax error, or a number beyond a double.
         return Result::Failure(fmt::format("Not JSON: {}", error.what()));
     }
     try {

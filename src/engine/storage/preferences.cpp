@@ -46,8 +46,11 @@ Json FloatToJson(float value) {
 
 std::optional<float> FloatFromJson(const Json& json) {
     if (json.is_number()) {
+        // Half a step beyond the largest float, where rounding would give infinity. A number below it rounds to a
+        // float, and the largest one is written as 3.4028235e+38, which is above it as a double.
+        constexpr double overflow = 0x1.ffffffp127;
         const double value = json.get<double>();
-        if (std::abs(value) > std::numeric_limits<float>::max()) return std::nullopt;
+        if (!(std::abs(value) < overflow)) return std::nullopt;
         return static_cast<float>(value);
     }
     if (json == "NaN") return std::numeric_limits<float>::quiet_NaN();

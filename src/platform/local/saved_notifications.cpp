@@ -1,5 +1,8 @@
 #include "platform/local/saved_notifications.h"
 
+#include <stdexcept>
+
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/application.h"
@@ -21,14 +24,31 @@ Json ToJson(const Notification& notification) {
             {"fireTime", seconds.count()}};
 }
 
+/// A member that holds a whole number from `least` to `most`; throws for anything else.
+int64_t WholeNumber(const Json& json, const char* key, int64_t least, int64_t most) {
+    const Json& value = json.at(key);
+    bool within = false;
+    if (value.is_number_unsigned()) {
+        within = value.get<uint64_t>() <= static_cast<uint64_t>(most);
+    } else if (value.is_number_integer()) {
+        within = value.get<int64_t>() >= least && value.get<int64_t>() <= most;
+    }
+    if (!within) throw std::out_of_range(fmt::format("\"{}\" is not a whole number from {} to {}", key, least, most));
+    return value.get<int64_t>();
+}
+
 Notification FromJson(const Json& json) {
+    // The clock counts in nanoseconds, which holds about 292 years either side of 1970.
+    const int64_t latest = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::time_point::max())
+                               .time_since_epoch()
+                               .count();
     Notification notification;
-    notification.id = json.at("id").get<int>();
+    notification.id = static_cast<int>(WholeNumber(json, "id", INT32_MIN, INT32_MAX));
     notification.channel = json.at("channel").get<std::string>();
     notification.title = json.at("title").get<std::string>();
     notification.text = json.at("text").get<std::string>();
     notification.fireTime =
-        std::chrono::system_clock::time_point(std::chrono::seconds(json.at("fireTime").get<int64_t>()));
+        std::chrono::system_clock::time_point(std::chrono::seconds(WholeNumber(json, "fireTime", -latest, latest)));
     return notification;
 }
 

@@ -1,5 +1,6 @@
 #include "services/notifications/notification_data.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include <fmt/format.h>
@@ -9,7 +10,12 @@
 namespace Varnel::Features::Notifications {
 
 std::chrono::seconds NotificationData::Delay() const {
-    return std::chrono::hours(hours) + std::chrono::minutes(minutes) + std::chrono::seconds(seconds);
+    // The table may hold any int, but the clock counts nanoseconds and overflows some 292 years from 1970; a century
+    // either way keeps the fire time within it.
+    constexpr std::chrono::seconds limit = std::chrono::years(100);
+    const std::chrono::seconds delay =
+        std::chrono::hours(hours) + std::chrono::minutes(minutes) + std::chrono::seconds(seconds);
+    return std::clamp(delay, -limit, limit);
 }
 
 std::string NotificationData::ToString() const {

@@ -15,7 +15,7 @@ struct NotificationData {
     int seconds = 0;
     std::string category;
 
-    /// The time from the launch to the notification.
+    /// The time from the launch to the notification, at most a century either way.
     std::chrono::seconds Delay() const;
     /// Its description for the log, with the fire time counted from now in local time.
     std::string ToString() const;

@@ -101,6 +101,7 @@ TEST(JsonRecordTest, AWrongTypeFailsWithItsPath) {
         {R"([1, 2])", "$: expected a record in braces"},
         {R"({"level": )", "Not JSON"},
         {"", "Not JSON"},
+        {R"({"offlineTime": -1e400})", "Not JSON"},
     };
     for (const auto& [text, error] : cases) {
         Settings read;

@@ -80,6 +80,16 @@ TEST_F(PreferencesTest, DeletingAllEmptiesTheFileToo) {
     EXPECT_EQ(Preferences::Found(), Preferences::FileState::Loaded);
 }
 
+TEST_F(PreferencesTest, TheLargestFloatsReadBack) {
+    // The largest float is written as 3.4028235e+38, a little above it as a double.
+    Preferences::SetFloat("largest", std::numeric_limits<float>::max());
+    Preferences::SetFloat("lowest", std::numeric_limits<float>::lowest());
+    CrashAndRelaunch();
+    EXPECT_EQ(Preferences::Found(), Preferences::FileState::Loaded);
+    EXPECT_EQ(Preferences::GetFloat("largest"), std::numeric_limits<float>::max());
+    EXPECT_EQ(Preferences::GetFloat("lowest"), std::numeric_limits<float>::lowest());
+}
+
 TEST_F(PreferencesTest, AnUnreadableFileIsNotAFreshInstallationAndIsKept) {
     const char* unreadable[] = {
         "{\"SessionNumber\": {\"int\": 4}",
@@ -87,6 +97,8 @@ TEST_F(PreferencesTest, AnUnreadableFileIsNotAFreshInstallationAndIsKept) {
         "{\"SessionNumber\": 4}",
         "{\"SessionNumber\": {\"int\": 4.5}}",
         "{\"SessionNumber\": {\"int\": 9999999999}}",
+        // More than half a step beyond the largest float, which would round to infinity.
+        "{\"SessionNumber\": {\"int\": 4}, \"volume\": {\"float\": 3.4028236e38}}",
     };
     for (const char* text : unreadable) {
         std::filesystem::remove(File().string() + ".unreadable");
