@@ -65,8 +65,8 @@ protected:
     void WinTheNextMission() {
         StartTheBattle();
         const engine::Ref<EnemyProgressController> runner = engine::FindComponent<EnemyProgressController>();
-        runner->OnLevelComplete.Raise({}, runner->RunningLevel(),
-                                      runner->Level() + 1);  // as its last enemy's death does
+        // As the death of its last enemy does.
+        runner->OnLevelComplete.Raise({}, runner->RunningLevel(), runner->Level() + 1);
         ASSERT_TRUE(AdvanceUntil([] { return CanTap("WinContinueButton"); }, 5));
         Tap("WinContinueButton");
         ASSERT_TRUE(AdvanceUntil([] { return CanTap("BattleButton"); }));
@@ -107,10 +107,27 @@ protected:
         return problems;
     }
 
-    /// Counts the steps that `play` asks of the files when nothing fails.
-    int CountSteps(const Play& setUp, const Play& play, Progress& before, Progress& after) {
+    /// Plays `setUp` on a new installation, and keeps the data folder it leaves as the start of each later run.
+    void Prepare(const Play& setUp) {
         StartNewInstallation();
         setUp();
+        launch.reset();
+        std::filesystem::remove_all(start);
+        std::filesystem::copy(settings.dataFolder, start, std::filesystem::copy_options::recursive);
+    }
+
+    /// Launches on a copy of the prepared data folder.
+    void BootFromThePreparedStart() {
+        launch.reset();
+        std::filesystem::remove_all(settings.dataFolder);
+        std::filesystem::copy(start, settings.dataFolder, std::filesystem::copy_options::recursive);
+        Relaunch();
+        BootToTheMap();
+    }
+
+    /// Counts the steps that `play` asks of the files when nothing fails.
+    int CountSteps(const Play& play, Progress& before, Progress& after) {
+        BootFromThePreparedStart();
         before = InMemory();
         const int first = FileFaults::Steps();
         play();
@@ -121,17 +138,18 @@ protected:
 
     /// For each step of `play` in the shard, fails that step alone and checks the game and the next launch.
     void FailEachStep(int shard, const Play& setUp, const Play& play) {
+        Prepare(setUp);
         Progress before;
         Progress after;
-        const int steps = CountSteps(setUp, play, before, after);
+        const int steps = CountSteps(play, before, after);
         ASSERT_GT(steps, 0);
+        RecordProperty("steps", steps);
         ASSERT_NE(before, after);
         for (int step = 1 + shard; step <= steps; step += Shards) {
             SCOPED_TRACE(testing::Message() << "step " << step << " of " << steps);
             const int error = Errors[step % std::size(Errors)];
-            StartNewInstallation();
-            setUp();
-            log.clear();
+            BootFromThePreparedStart();
+            Problems();  // those of the start, leaving any exception for the end of the test
             FileFaults::FailNth(step, error);
             play();
             EXPECT_THAT(Problems(), testing::Contains(testing::HasSubstr(std::strerror(error))));
@@ -141,13 +159,18 @@ protected:
             if (HasFailure()) return;
         }
     }
+
+    ~SaveFaultsGameTest() override { std::filesystem::remove_all(start); }
+
+    const std::filesystem::path start = settings.dataFolder.string() + "-start";
 };
 
 class SaveFaultsEachStepTest : public SaveFaultsGameTest, public testing::WithParamInterface<int> {};
 
+// The second mission, so that a save reset to a fresh one would differ from the progress before the win.
 TEST_P(SaveFaultsEachStepTest, AWinWithAnyFileStepFailedIsKeptWholeOrNotAtAll) {
     FailEachStep(
-        GetParam(), [] {}, [this] { WinTheNextMission(); });
+        GetParam(), [this] { WinTheNextMission(); }, [this] { WinTheNextMission(); });
 }
 
 TEST_P(SaveFaultsEachStepTest, APurchaseWithAnyFileStepFailedIsKeptWholeOrNotAtAll) {
