@@ -11,6 +11,7 @@
 #include "desktop/platform/system_locale.h"
 #include "desktop/render/graphics_error.h"
 #include "engine/content/content_value.h"
+#include "engine/core/log.h"
 #include "platform/service.h"
 
 namespace {
@@ -29,7 +30,10 @@ void InstallDesktopServices() {
 
 int Play(const Options& options) {
     desktop::GameWindow window;
-    std::filesystem::create_directories(options.dataFolder);
+    // A game that can keep nothing can still be played: each write will fail and say so.
+    std::error_code error;
+    std::filesystem::create_directories(options.dataFolder, error);
+    if (error) engine::Log::Error("Cannot make the data folder {}: {}", options.dataFolder.string(), error.message());
     engine::EngineSettings settings = DefaultEngineSettings();
     settings.dataFolder = options.dataFolder;
     settings.screen = window.Screen();

@@ -58,7 +58,8 @@ void SaveLoadSystemBinaryFIle::CountSession() {
 
 void SaveLoadSystemBinaryFIle::DeleteOldSaves() {
     if (engine::Preferences::Found() == engine::Preferences::FileState::Unreadable) return;
-    for (const std::string_view name : {GameSaveFileName, SettingsSaveFileName, BackupSaveFileName}) {
+    for (const std::string_view name :
+         {GameSaveFileName, SettingsSaveFileName, BackupSaveFileName, PreviousSaveFileName}) {
         if (engine::Result deleted = engine::Files::Delete(PathOf(name)); !deleted)
             engine::Log::Error("{}", deleted.error);
     }
@@ -69,6 +70,11 @@ void SaveLoadSystemBinaryFIle::LoadGame() {
     if (loaded.damaged) {
         const engine::Result moved = engine::Files::Move(PathOf(GameSaveFileName), PathOf(BackupSaveFileName));
         if (!moved) engine::Log::Error("{}", moved.error);
+    }
+    // The copy before the last save: progress lost since then is better than all of it lost.
+    if (!loaded.record) {
+        loaded.record = Load(PreviousSaveFileName, game).record;
+        if (loaded.record) engine::Log::Error("The game goes on from the save before the last one");
     }
     if (!loaded.record) loaded.record = std::make_shared<SaveData>();
     loaded.record->Progress.CompleteLevels = std::max(loaded.record->Progress.CompleteLevels, 0);
@@ -102,15 +108,15 @@ SaveLoadSystemBinaryFIle::Loaded<T> SaveLoadSystemBinaryFIle::Load(std::string_v
 }
 
 void SaveLoadSystemBinaryFIle::SaveGame() {
-    Save(GameSaveFileName, game);
+    Save(GameSaveFileName, game, PreviousSaveFileName);
 }
 
 void SaveLoadSystemBinaryFIle::SaveSettings() {
-    Save(SettingsSaveFileName, settings);
+    Save(SettingsSaveFileName, settings, {});
 }
 
 template <class T>
-void SaveLoadSystemBinaryFIle::Save(std::string_view fileName, Stored<T>& stored) {
+void SaveLoadSystemBinaryFIle::Save(std::string_view fileName, Stored<T>& stored, std::string_view previousName) {
     const std::string path = PathOf(fileName);
     if (!stored.record) {
         engine::Log::Error("Cannot save {} before the save system is initialised", path);
@@ -122,7 +128,10 @@ void SaveLoadSystemBinaryFIle::Save(std::string_view fileName, Stored<T>& stored
         stored.unsaved = true;
         return;
     }
-    const engine::Result written = engine::Files::Write(path, engine::WriteRecord(*stored.record, GameLibrary));
+    const std::string bytes = engine::WriteRecord(*stored.record, GameLibrary);
+    const engine::Result written = previousName.empty()
+                                       ? engine::Files::Write(path, bytes)
+                                       : engine::Files::WriteKeepingPrevious(path, PathOf(previousName), bytes);
     if (!written) engine::Log::Error("{}", written.error);
     stored.unsaved = !written;
 }

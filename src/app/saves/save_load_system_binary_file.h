@@ -10,14 +10,16 @@ namespace SaveLoadSystem {
 
 /// Keeps each record in a file of its own in the data folder, as a serialised object graph.
 ///
-/// A failure to read or write never stops the caller: it is logged, and the record in memory keeps its values. A game
-/// save that cannot be understood is moved aside as the backup, replacing an older one, and the game goes on with a
-/// new record.
+/// A failure to read or write never stops the caller: it is logged, and the record in memory keeps its values. Each
+/// game save keeps the file it replaces as the previous save. A game save that cannot be understood is moved aside as
+/// the backup, replacing an older one, and the game goes on from the previous save, or with a new record when that
+/// cannot be read either.
 class SaveLoadSystemBinaryFIle final : public ISaveLoadSystem {
 public:
     static constexpr std::string_view GameSaveFileName = "GameSave.dat";
     static constexpr std::string_view SettingsSaveFileName = "SettingsSave.dat";
     static constexpr std::string_view BackupSaveFileName = "BackupSave.dat";
+    static constexpr std::string_view PreviousSaveFileName = "PreviousSave.dat";
     static constexpr std::string_view SessionNumberKey = "SessionNumber";
 
     const std::shared_ptr<SaveData>& Data() const override { return game.record; }
@@ -51,8 +53,9 @@ private:
 
     template <class T>
     Loaded<T> Load(std::string_view fileName, const Stored<T>& stored);
+    /// Keeps the file that it replaces as `previousName`, unless that is empty.
     template <class T>
-    void Save(std::string_view fileName, Stored<T>& stored);
+    void Save(std::string_view fileName, Stored<T>& stored, std::string_view previousName);
 
     std::string PathOf(std::string_view fileName) const { return _saveFolderPath + std::string(fileName); }
 

@@ -9,6 +9,8 @@
 #include <sys/utsname.h>
 
 #include "engine/core/application.h"
+#include "engine/core/log.h"
+#include "engine/storage/files.h"
 
 namespace platform {
 
@@ -34,10 +36,10 @@ std::string LocalDevice::UniqueId() {
     if (!folder.empty()) std::ifstream(path) >> uniqueId;
     if (uniqueId.empty()) {
         uniqueId = RandomIdentifier();
+        // Without the file the next launch makes another identifier, as a reinstallation would.
         if (!folder.empty()) {
-            std::error_code ignored;
-            std::filesystem::create_directories(folder, ignored);
-            std::ofstream(path) << uniqueId << '\n';
+            const engine::Result written = engine::Files::Write(path, uniqueId + "\n");
+            if (!written) engine::Log::Warning("The device identifier is not kept: {}", written.error);
         }
     }
     return uniqueId;

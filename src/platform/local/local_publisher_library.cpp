@@ -1,12 +1,13 @@
 #include "platform/local/local_publisher_library.h"
 
-#include <fstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/application.h"
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/storage/files.h"
 #include "platform/device_info.h"
 #include "platform/service.h"
 
@@ -68,15 +69,17 @@ void LocalPublisherLibrary::SendEvent(const std::string& name, const std::string
     AppendToLog(line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n");
 }
 
-void LocalPublisherLibrary::AppendToLog(const std::string& line) const {
+void LocalPublisherLibrary::AppendToLog(const std::string& line) {
     const std::filesystem::path& folder = engine::App().dataFolder;
     if (folder.empty()) return;
     const std::filesystem::path path = folder / "analytics.jsonl";
     std::error_code error;
-    std::filesystem::create_directories(folder, error);
     const uintmax_t size = std::filesystem::file_size(path, error);
-    if (!error && size + line.size() > LogCap) std::filesystem::rename(path, folder / "analytics.1.jsonl", error);
-    std::ofstream(path, std::ios::app | std::ios::binary) << line;
+    engine::Result added;
+    if (!error && size + line.size() > LogCap) added = engine::Files::Move(path, folder / "analytics.1.jsonl");
+    if (added) added = engine::Files::Append(path, line);
+    if (!added && added.error != logError) engine::Log::Warning("An analytics event is lost: {}", added.error);
+    logError = added.error;
 }
 
 void LocalPublisherLibrary::ShowRatePrompt() {

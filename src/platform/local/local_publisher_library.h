@@ -72,9 +72,11 @@ public:
 
 private:
     void FailIfAsked(const char* call) const;
-    void AppendToLog(const std::string& line) const;
+    /// A line that cannot be added is lost, and the failure is logged when it differs from the last one.
+    void AppendToLog(const std::string& line);
 
     int64_t lookupEndFrame = 0;
+    std::string logError;  ///< Why the last line could not be added; empty once one could.
     engine::LifetimeScope answers;
 };
 

@@ -58,14 +58,14 @@ protected:
 };
 
 TEST_F(SaveLoadSystemTest, AFreshInstallationDeletesTheFilesOfAnEarlierOneAndWritesNothing) {
-    for (const auto name : {"GameSave.dat", "SettingsSave.dat", "BackupSave.dat"})
+    for (const auto name : {"GameSave.dat", "SettingsSave.dat", "BackupSave.dat", "PreviousSave.dat"})
         Put(name, Sample("game-five-weapons.dat"));
 
     saves.Initialize();
 
     EXPECT_EQ(saves.GetSessionNumber(), 1);
     EXPECT_THAT(TakeLog(LogLevel::Info), Contains("Session 1 saved"));
-    for (const auto name : {"GameSave.dat", "SettingsSave.dat", "BackupSave.dat"})
+    for (const auto name : {"GameSave.dat", "SettingsSave.dat", "BackupSave.dat", "PreviousSave.dat"})
         EXPECT_FALSE(Files::Exists(PathOf(name)));
     EXPECT_EQ(*saves.Data(), SaveData());
     EXPECT_EQ(*saves.SettingsData(), SettingsData());
@@ -162,6 +162,33 @@ TEST_F(SaveLoadSystemTest, AGameSaveThatCannotBeUnderstoodBecomesTheBackupAndThe
         EXPECT_FALSE(Files::Exists(PathOf("GameSave.dat")));
         EXPECT_EQ(Contents("BackupSave.dat"), bytes);
         EXPECT_EQ(*saves.Data(), SaveData());
+    }
+}
+
+TEST_F(SaveLoadSystemTest, AGameSaveThatCannotBeReadOrUnderstoodGivesWayToTheSaveBeforeIt) {
+    const std::function<void()> spoil[] = {
+        [] { Put("GameSave.dat", "not a save"); },
+        [] {
+            std::filesystem::remove(PathOf("GameSave.dat"));
+            std::filesystem::create_directory(PathOf("GameSave.dat"));
+        },
+        [] { std::filesystem::remove(PathOf("GameSave.dat")); },
+    };
+    for (const std::function<void()>& damage : spoil) {
+        saves.Initialize();
+        for (const int coins : {10, 20}) {
+            saves.Data()->Resources.Coins = coins;
+            saves.SaveGame();
+        }
+        damage();
+        Relaunch();
+        SaveLoadSystemBinaryFIle relaunched;
+
+        relaunched.Initialize();
+
+        EXPECT_THAT(TakeLog(LogLevel::Error), Contains("The game goes on from the save before the last one"));
+        EXPECT_EQ(relaunched.Data()->Resources.Coins, 10);
+        std::filesystem::remove_all(PathOf("GameSave.dat"));
     }
 }
 

@@ -1,9 +1,12 @@
 #include "engine/storage/files.h"
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 
 #include <sys/resource.h>
 
+#include "engine/storage/file_faults.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -90,6 +93,63 @@ TEST_F(FilesTest, DeletesAndMovesFiles) {
     EXPECT_EQ(Files::Read(Path("backup.dat")).bytes, "game");
     EXPECT_TRUE(Files::Delete(Path("backup.dat")));
     EXPECT_THAT(Listing(), testing::IsEmpty());
+}
+
+TEST_F(FilesTest, AWriteCanKeepTheFileItReplacesAndAnAppendAddsToTheEnd) {
+    ASSERT_TRUE(Files::WriteKeepingPrevious(Path("game.dat"), Path("previous.dat"), "first"));
+    EXPECT_FALSE(Files::Exists(Path("previous.dat"))) << "there was nothing to keep";
+    ASSERT_TRUE(Files::WriteKeepingPrevious(Path("game.dat"), Path("previous.dat"), "second"));
+    ASSERT_TRUE(Files::WriteKeepingPrevious(Path("game.dat"), Path("previous.dat"), "third"));
+    ASSERT_TRUE(Files::Append(Path("logs/events.log"), "one\n"));
+    ASSERT_TRUE(Files::Append(Path("logs/events.log"), "two\n"));
+
+    EXPECT_EQ(Files::Read(Path("game.dat")).bytes, "third");
+    EXPECT_EQ(Files::Read(Path("previous.dat")).bytes, "second");
+    EXPECT_EQ(Files::Read(Path("logs/events.log")).bytes, "one\ntwo\n");
+    EXPECT_THAT(Listing(), testing::ElementsAre("game.dat", "logs", "previous.dat"));
+}
+
+TEST_F(FilesTest, AWriteWithAnyStepFailedReportsTheErrorAndLeavesTheOldFileOrTheNewOne) {
+    const auto write = [&] { return Files::WriteKeepingPrevious(Path("game.dat"), Path("previous.dat"), "new"); };
+    ASSERT_TRUE(Files::Write(Path("game.dat"), "old"));
+    const int first = FileFaults::Steps();
+    ASSERT_TRUE(write());
+    const int steps = FileFaults::Steps() - first;
+    ASSERT_GE(steps, 8);
+
+    for (int step = 1; step <= steps; ++step) {
+        SCOPED_TRACE(step);
+        ASSERT_TRUE(Files::Write(Path("game.dat"), "old"));
+        ASSERT_TRUE(Files::Delete(Path("previous.dat")));
+        FileFaults::FailNth(step, EIO);
+
+        const Result written = write();
+
+        EXPECT_THAT(written.error, testing::HasSubstr(std::strerror(EIO)));
+        const std::string now = Files::Read(Path("game.dat")).bytes;
+        EXPECT_THAT(now, testing::AnyOf("old", "new"));
+        if (now == "new") {
+            EXPECT_EQ(Files::Read(Path("previous.dat")).bytes, "old");
+        }
+        EXPECT_THAT(Listing(),
+                    testing::AnyOf(testing::ElementsAre("game.dat"), testing::ElementsAre("game.dat", "previous.dat")));
+    }
+}
+
+TEST_F(FilesTest, AReadOnlyFolderFailsEveryChangeUntilTheFaultsAreCleared) {
+    ASSERT_TRUE(Files::Write(Path("a.txt"), "a"));
+    FileFaults::FailAll(EROFS);
+
+    const Result results[] = {
+        Files::Write(Path("a.txt"), "b"), Files::Write(Path("new/b.txt"), "b"),      Files::Append(Path("a.txt"), "b"),
+        Files::Delete(Path("a.txt")),     Files::Move(Path("a.txt"), Path("c.txt")),
+    };
+
+    for (const Result& result : results) EXPECT_THAT(result.error, testing::HasSubstr(std::strerror(EROFS)));
+    EXPECT_EQ(Files::Read(Path("a.txt")).bytes, "a");
+    EXPECT_THAT(Listing(), testing::ElementsAre("a.txt"));
+    FileFaults::Clear();
+    EXPECT_TRUE(Files::Write(Path("a.txt"), "b"));
 }
 
 }  // namespace
