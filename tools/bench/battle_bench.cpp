@@ -31,12 +31,6 @@ constexpr float WeaponArrival = 4;
 /// More than any battle's damage could take away.
 constexpr float EndlessHealth = 1e30f;
 
-engine::Ref<EnemyProgressController> Runner() {
-    const engine::Ref<EnemyProgressController> runner = engine::FindComponent<EnemyProgressController>();
-    if (!runner) throw playtest::Failure("the battle has no wave runner");
-    return runner;
-}
-
 }  // namespace
 
 playtest::Options QuietOptions() {
@@ -52,7 +46,9 @@ BattleBench::BattleBench(int enemies) : game(QuietOptions()), wanted(enemies) {
     game.StartBattle();
     // The curtain lifts and the first wave begins; then the waves stop, and the bench keeps the field.
     game.RunFor(1);
-    const engine::Ref<EnemyProgressController> runner = Runner();
+    runner = engine::FindComponent<EnemyProgressController>();
+    if (!runner) throw playtest::Failure("the battle has no wave runner");
+    factory = runner->GetComponent<EnemyFactory>();
     runner->StopAllRoutines();
     for (const engine::Ref<EnemyController>& enemy : runner->SpawnedEnemies()) {
         if (enemy && !enemy->IsDead()) this->enemies.push_back(enemy);
@@ -92,13 +88,12 @@ bool BattleBench::ReplaceTheDead() {
 }
 
 void BattleBench::SpawnEnemy() {
-    const auto factory = Runner()->GetComponent<EnemyFactory>();
     // Not every type has every tier: the turn moves on to the next pair until one gives an enemy.
     for (int tries = 0; tries < 64; ++tries) {
         const auto turn = static_cast<size_t>(spawned++);
         const EnemyType type = Types[turn % std::size(Types)];
         const EnemyTier tier = Tiers[turn / std::size(Types) % std::size(Tiers)];
-        const engine::Quat facing = engine::LookRotation(Runner()->GetTransform().Forward());
+        const engine::Quat facing = engine::LookRotation(runner->GetTransform().Forward());
         const engine::Ref<EnemyController> enemy = factory->CreateEnemy(type, tier, SpawnPoint(), facing, {});
         if (!enemy) continue;
         if (enemies.empty()) {
@@ -128,7 +123,6 @@ engine::Vec3 BattleBench::Goal() const {
 }
 
 engine::Vec3 BattleBench::SpawnPoint() const {
-    const engine::Ref<EnemyProgressController> runner = Runner();
     const engine::Vec3 point = runner->GetRandomSpawnPosition();
     return {point.x, runner->GetTransform().Position().y, point.z};
 }

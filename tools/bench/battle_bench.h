@@ -7,6 +7,8 @@
 #include "playtest/playtest.h"
 
 class EnemyController;
+class EnemyFactory;
+class EnemyProgressController;
 
 namespace bench {
 
@@ -38,6 +40,8 @@ private:
     static void MakeHarmless(EnemyController& enemy);
 
     playtest::Playtest game;
+    engine::Ref<EnemyProgressController> runner;
+    engine::Ref<EnemyFactory> factory;
     int wanted;
     std::vector<engine::Ref<EnemyController>> enemies;
     float bodyRadius = 0.5f;

@@ -86,6 +86,8 @@ struct PhysicsState {
     uint32_t nextId = 1;
     uint32_t bodiesVersion = 1;
     uint64_t step = 0;
+    /// The world's placement version when every slot was last brought up to date; none while a slot waits for it.
+    std::optional<uint64_t> syncedAt;
 };
 
 PhysicsState::PhysicsState() {
@@ -139,8 +141,11 @@ void Rebuild(ColliderSlot& slot, Vec3 halfExtents) {
 void Sync(PhysicsState& state, ColliderSlot& slot) {
     Collider& collider = *slot.collider;
     const Transform& transform = collider.GetTransform();
+    const bool posed = !slot.placed || transform.PoseVersion() != slot.poseVersion;
     bool moved = false;
-    if (const Vec3 halfExtents = collider.WorldHalfExtents(); halfExtents != slot.halfExtents) {
+    // The size follows the world scale, which only a new pose changes; a new size of the collider invalidates it.
+    if (const Vec3 halfExtents = posed ? collider.WorldHalfExtents() : slot.halfExtents;
+        halfExtents != slot.halfExtents) {
         Rebuild(slot, IsFinite(halfExtents) ? halfExtents : Vec3(0));
         moved = true;
     }
@@ -148,7 +153,7 @@ void Sync(PhysicsState& state, ColliderSlot& slot) {
         Filter(state, slot, std::clamp(layer, 0, LayerCount - 1));
         moved = true;
     }
-    if (!slot.placed || transform.PoseVersion() != slot.poseVersion) {
+    if (posed) {
         const Vec3 center = transform.ToWorld(collider.Center());
         const Quat turn = transform.Rotation();
         if (IsFinite(center) && std::isfinite(turn.w)) {
@@ -166,7 +171,14 @@ void Sync(PhysicsState& state, ColliderSlot& slot) {
 }
 
 void SyncAll(PhysicsState& state) {
+    const uint64_t version = GetWorld().PlacementVersion();
     for (const auto& slot : state.slots) Sync(state, *slot);
+    state.syncedAt = version;
+}
+
+/// For queries, which many components make in one frame: nothing to do while no pose or layer has changed.
+void SyncIfMoved(PhysicsState& state) {
+    if (state.syncedAt != GetWorld().PlacementVersion()) SyncAll(state);
 }
 
 /// Whether the colliders on a body's own object could pass through something within this move.
@@ -327,18 +339,21 @@ void PhysicsWorld::Remove(Collider& collider) {
 void PhysicsWorld::Invalidate(Collider& collider) {
     collider.slot->halfExtents = Vec3(-1);
     collider.slot->placed = false;
+    State().syncedAt.reset();
 }
 
 void PhysicsWorld::Add(RigidBody& body) {
     PhysicsState& state = State();
     state.bodies.emplace_back(body);
     ++state.bodiesVersion;
+    state.syncedAt.reset();
 }
 
 void PhysicsWorld::Remove(RigidBody& body) {
     PhysicsState& state = State();
     std::erase_if(state.bodies, [&](const Ref<RigidBody>& entry) { return !entry || entry.Get() == &body; });
     ++state.bodiesVersion;
+    state.syncedAt.reset();
 }
 
 void PhysicsWorld::Step() {
@@ -381,7 +396,7 @@ std::vector<Ref<Collider>> PhysicsWorld::OverlapSphere(Vec3 center, float radius
     };
 
     PhysicsState& state = State();
-    SyncAll(state);
+    SyncIfMoved(state);
     btSphereShape ball(std::isfinite(radius) ? std::max(radius, SmallestHalfExtent) : SmallestHalfExtent);
     ball.setMargin(ShapeMargin);
     btCollisionObject probe;
