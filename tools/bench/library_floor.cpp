@@ -13,11 +13,15 @@ namespace {
 
 constexpr float FrameTime = 1.f / 60;
 constexpr float PhysicsStep = 0.02f;
-/// Metres, as the weapons' range triggers are about.
-constexpr float TriggerRadius = 12;
-constexpr int Triggers = 5;
+/// Metres: the weapons' range triggers, from the flamethrower's to the mortar's.
+constexpr float TriggerRadii[] = {12, 24, 28, 30, 34};
 /// Metres of walkers' speed and acceleration, as the enemies have about.
 constexpr float WalkerSpeed = 2, WalkerAcceleration = 8, WalkerHeight = 2;
+/// As the engine sets up its broadphase.
+constexpr float WorldExtent = 4000;
+constexpr unsigned MostObjects = 16384;
+/// Collision groups: bodies meet triggers, as enemies meet the weapons' ranges, and not one another.
+constexpr int BodyGroup = 1, TriggerGroup = 2;
 
 dtCrowdAgentParams WalkerParams(float radius) {
     dtCrowdAgentParams params{};
@@ -39,10 +43,11 @@ dtCrowdAgentParams WalkerParams(float radius) {
 struct LibraryFloor::Collision {
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
+    bt32BitAxisSweep3 broadphase{btVector3(-WorldExtent, -WorldExtent, -WorldExtent),
+                                 btVector3(WorldExtent, WorldExtent, WorldExtent), MostObjects};
     btCollisionWorld world{&dispatcher, &broadphase, &configuration};
     std::unique_ptr<btSphereShape> bodyShape;
-    btSphereShape triggerShape{TriggerRadius};
+    std::vector<std::unique_ptr<btSphereShape>> triggerShapes;
     std::vector<std::unique_ptr<btCollisionObject>> bodies;
     std::vector<std::unique_ptr<btCollisionObject>> triggers;
 
@@ -51,13 +56,12 @@ struct LibraryFloor::Collision {
         for (auto& object : triggers) world.removeCollisionObject(object.get());
     }
 
-    btCollisionObject& Add(std::vector<std::unique_ptr<btCollisionObject>>& list, btCollisionShape& shape,
-                           engine::Vec3 at) {
+    void Add(std::vector<std::unique_ptr<btCollisionObject>>& list, btCollisionShape& shape, engine::Vec3 at, int group,
+             int mask) {
         auto& object = list.emplace_back(std::make_unique<btCollisionObject>());
         object->setCollisionShape(&shape);
         object->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(at.x, at.y, at.z)));
-        world.addCollisionObject(object.get());
-        return *object;
+        world.addCollisionObject(object.get(), group, mask);
     }
 };
 
@@ -80,10 +84,12 @@ LibraryFloor::LibraryFloor(const BattleBench& battle, int walkers)
         const int index = crowd->addAgent(&start.x, &params);
         if (index < 0) throw playtest::Failure("a walker found no place on the mesh");
         crowd->requestMoveTarget(index, goalPolygon, &goalPoint.x);
-        collision->Add(collision->bodies, *collision->bodyShape, start);
+        collision->Add(collision->bodies, *collision->bodyShape, start, BodyGroup, TriggerGroup);
     }
-    for (int trigger = 0; trigger < Triggers; ++trigger) {
-        collision->Add(collision->triggers, collision->triggerShape, goal + engine::Vec3(trigger * 3 - 6, 0, 0));
+    float along = -6;  // Metres along the wall, as the weapons stand.
+    for (const float radius : TriggerRadii) {
+        btSphereShape& shape = *collision->triggerShapes.emplace_back(std::make_unique<btSphereShape>(radius));
+        collision->Add(collision->triggers, shape, goal + engine::Vec3(along += 3, 0, 0), TriggerGroup, BodyGroup);
     }
 }
 

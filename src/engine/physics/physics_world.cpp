@@ -8,6 +8,7 @@
 #include "engine/content/project.h"
 #include "engine/core/clock.h"
 #include "engine/core/frame_stage.h"
+#include "engine/core/log.h"
 #include "engine/physics/contact_delivery.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
@@ -37,6 +38,10 @@ namespace {
 constexpr float SmallestHalfExtent = 1e-4f;
 /// Bullet rounds shapes by this margin; small, so that boxes keep their corners.
 constexpr float ShapeMargin = 1e-3f;
+/// Colliders in the simulation at once. The broadphase sets aside room for them at the start: about 150 bytes each.
+constexpr unsigned MaxColliders = 16384;
+/// Metres: where the broadphase sorts colliders finely. One beyond still collides, in a coarser sort.
+constexpr float WorldExtent = 4000;
 
 btVector3 ToBullet(Vec3 v) {
     return {v.x, v.y, v.z};
@@ -77,7 +82,10 @@ struct PhysicsState {
 
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
+    // Sweep and prune follows only the bounds that cross in a step, so a crowd packed tight costs little more than a
+    // loose one, also where its layer does not collide with itself. A tree broadphase would meet every pair anew.
+    bt32BitAxisSweep3 broadphase{btVector3(-WorldExtent, -WorldExtent, -WorldExtent),
+                                 btVector3(WorldExtent, WorldExtent, WorldExtent), MaxColliders};
     btCollisionWorld world{&dispatcher, &broadphase, &configuration};
     std::array<uint32_t, LayerCount> masks{};  ///< For each layer, the layers it touches.
     std::vector<std::unique_ptr<ColliderSlot>> slots;
@@ -88,6 +96,7 @@ struct PhysicsState {
     uint64_t step = 0;
     /// The world's placement version when every slot was last brought up to date; none while a slot waits for it.
     std::optional<uint64_t> syncedAt;
+    bool toldFull = false;  ///< That the simulation has no room for more colliders, once a launch.
 };
 
 PhysicsState::PhysicsState() {
@@ -119,6 +128,12 @@ PhysicsState& State() {
 
 void Filter(PhysicsState& state, ColliderSlot& slot, int layer) {
     if (slot.layer == layer) return;
+    if (slot.layer < 0 && state.world.getNumCollisionObjects() >= static_cast<int>(MaxColliders)) {
+        // It stays out, and tries again at the next step.
+        if (!std::exchange(state.toldFull, true))
+            Log::Error("More than {} colliders at once: some are left out", MaxColliders);
+        return;
+    }
     if (slot.layer >= 0) state.world.removeCollisionObject(&slot.object);
     slot.layer = layer;
     state.world.addCollisionObject(&slot.object, static_cast<int>(LayerMask::Of(layer).bits),
