@@ -76,6 +76,13 @@ struct Pair {
     uint64_t lastStep = 0;
 };
 
+/// Its colliders' bounds are brought up to date as they move, so that a step need not do it again for all of them.
+class CollisionWorld final : public btCollisionWorld {
+public:
+    using btCollisionWorld::btCollisionWorld;
+    void updateAabbs() override {}
+};
+
 struct PhysicsState {
     PhysicsState();
     ~PhysicsState();
@@ -86,7 +93,7 @@ struct PhysicsState {
     // loose one, also where its layer does not collide with itself. A tree broadphase would meet every pair anew.
     bt32BitAxisSweep3 broadphase{btVector3(-WorldExtent, -WorldExtent, -WorldExtent),
                                  btVector3(WorldExtent, WorldExtent, WorldExtent), MaxColliders};
-    btCollisionWorld world{&dispatcher, &broadphase, &configuration};
+    CollisionWorld world{&dispatcher, &broadphase, &configuration};
     std::array<uint32_t, LayerCount> masks{};  ///< For each layer, the layers it touches.
     std::vector<std::unique_ptr<ColliderSlot>> slots;
     std::vector<Ref<RigidBody>> bodies;
@@ -189,6 +196,13 @@ void SyncAll(PhysicsState& state) {
     const uint64_t version = GetWorld().PlacementVersion();
     for (const auto& slot : state.slots) Sync(state, *slot);
     state.syncedAt = version;
+}
+
+/// After the bodies have moved: only their colliders can have changed.
+void SyncBodies(PhysicsState& state) {
+    for (const auto& slot : state.slots) {
+        if (slot->body) Sync(state, *slot);
+    }
 }
 
 /// For queries, which many components make in one frame: nothing to do while no pose or layer has changed.
@@ -380,7 +394,7 @@ void PhysicsWorld::Step() {
         RigidBody* body = state.bodies[i].Get();
         if (body && body->IsActiveAndEnabled() && !body->IsKinematic()) Integrate(state, *body, Clock::Delta());
     }
-    SyncAll(state);
+    SyncBodies(state);
     state.world.performDiscreteCollisionDetection();
     std::vector<Touch> touches = FindTouches(state);
     for (const Touch& touch : touches) Respond(touch);
