@@ -24,10 +24,11 @@ constexpr const char* Scene = R"({"children": [
         "parts": [{"shape": "Plane", "size": [80, 1, 80], "color": "#b09070"}]}}}}
 ]})";
 
-/// A standing figure of primitives, as the enemies are made: 296 triangles.
+/// A standing figure of primitives, as the enemies are made: 298 triangles.
 constexpr const char* Model = R"({"name": "Model", "components": {"MeshRenderer": {"mesh": {"type": "Mesh", "parts": [
     {"shape": "Sphere", "size": [0.8, 1, 0.6], "offset": [0, 1.1, 0], "color": "#708040", "segments": 12},
     {"shape": "Sphere", "size": [0.5, 0.5, 0.5], "offset": [0, 1.85, 0], "color": "#90a050", "segments": 10},
+    {"shape": "Cylinder", "size": [0.2, 0.2, 0.2], "offset": [0, 1.6, 0], "color": "#506030", "segments": 6},
     {"shape": "Cylinder", "size": [0.2, 0.7, 0.2], "offset": [-0.2, 0.35, 0], "color": "#506030", "segments": 6},
     {"shape": "Cylinder", "size": [0.2, 0.7, 0.2], "offset": [0.2, 0.35, 0], "color": "#506030", "segments": 6},
     {"shape": "Box", "size": [0.15, 0.6, 0.15], "offset": [-0.5, 1.2, 0], "color": "#506030"},
