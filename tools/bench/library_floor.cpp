@@ -20,8 +20,12 @@ constexpr float WalkerSpeed = 2, WalkerAcceleration = 8, WalkerHeight = 2;
 /// As the engine sets up its broadphase.
 constexpr float WorldExtent = 4000;
 constexpr unsigned MostObjects = 16384;
-/// Collision groups: bodies meet triggers, as enemies meet the weapons' ranges, and not one another.
-constexpr int BodyGroup = 1, TriggerGroup = 2;
+/// Collision groups, as the project's layers have them: enemies' bodies meet the weapons' ranges and not one another,
+/// and their attack ranges meet the wall.
+constexpr int BodyGroup = 1, TriggerGroup = 2, AttackGroup = 4, WallGroup = 8;
+/// Metres: an enemy's attack range, about its middle, and the wall's half size.
+constexpr float AttackRadius = 0.5f, BodyMiddle = 0.7f;
+const btVector3 WallHalfSize(10, 2, 0.5f);
 
 dtCrowdAgentParams WalkerParams(float radius) {
     dtCrowdAgentParams params{};
@@ -47,13 +51,15 @@ struct LibraryFloor::Collision {
                                  btVector3(WorldExtent, WorldExtent, WorldExtent), MostObjects};
     btCollisionWorld world{&dispatcher, &broadphase, &configuration};
     std::unique_ptr<btSphereShape> bodyShape;
+    btSphereShape attackShape{AttackRadius};
+    btBoxShape wallShape{WallHalfSize};
     std::vector<std::unique_ptr<btSphereShape>> triggerShapes;
-    std::vector<std::unique_ptr<btCollisionObject>> bodies;
-    std::vector<std::unique_ptr<btCollisionObject>> triggers;
+    std::vector<std::unique_ptr<btCollisionObject>> bodies;  ///< Two for each walker: its body and attack range.
+    std::vector<std::unique_ptr<btCollisionObject>> others;  ///< The weapons' ranges and the wall.
 
     ~Collision() {
         for (auto& object : bodies) world.removeCollisionObject(object.get());
-        for (auto& object : triggers) world.removeCollisionObject(object.get());
+        for (auto& object : others) world.removeCollisionObject(object.get());
     }
 
     void Add(std::vector<std::unique_ptr<btCollisionObject>>& list, btCollisionShape& shape, engine::Vec3 at, int group,
@@ -85,12 +91,14 @@ LibraryFloor::LibraryFloor(const BattleBench& battle, int walkers)
         if (index < 0) throw playtest::Failure("a walker found no place on the mesh");
         crowd->requestMoveTarget(index, goalPolygon, &goalPoint.x);
         collision->Add(collision->bodies, *collision->bodyShape, start, BodyGroup, TriggerGroup);
+        collision->Add(collision->bodies, collision->attackShape, start, AttackGroup, WallGroup);
     }
     float along = -6;  // Metres along the wall, as the weapons stand.
     for (const float radius : TriggerRadii) {
         btSphereShape& shape = *collision->triggerShapes.emplace_back(std::make_unique<btSphereShape>(radius));
-        collision->Add(collision->triggers, shape, goal + engine::Vec3(along += 3, 0, 0), TriggerGroup, BodyGroup);
+        collision->Add(collision->others, shape, goal + engine::Vec3(along += 3, 0, 0), TriggerGroup, BodyGroup);
     }
+    collision->Add(collision->others, collision->wallShape, goal, WallGroup, AttackGroup);
 }
 
 LibraryFloor::~LibraryFloor() = default;
@@ -101,8 +109,8 @@ void LibraryFloor::RunFrame() {
     while (unstepped >= PhysicsStep) {
         unstepped -= PhysicsStep;
         for (size_t i = 0; i < collision->bodies.size(); ++i) {
-            const float* at = crowd->getAgent(static_cast<int>(i))->npos;
-            collision->bodies[i]->getWorldTransform().setOrigin(btVector3(at[0], at[1], at[2]));
+            const float* at = crowd->getAgent(static_cast<int>(i / 2))->npos;
+            collision->bodies[i]->getWorldTransform().setOrigin(btVector3(at[0], at[1] + BodyMiddle, at[2]));
         }
         collision->world.performDiscreteCollisionDetection();
     }

@@ -16,9 +16,9 @@ namespace bench {
 class BattleBench;
 
 /// What the navigation and collision libraries cost by themselves for as many walkers as a battle has: a crowd with
-/// separation alone on the battle's own mesh, heading for the wall, and a collision pass over a sphere for each of
-/// them and the weapons' five range triggers, at the engine's step of 0.02 s, with the engine's broadphase and the
-/// enemies' filter: bodies meet the triggers and not one another. The floor under a battle frame.
+/// separation alone on the battle's own mesh, heading for the wall, and a collision pass over what an enemy carries
+/// for each of them (a body and an attack range), the weapons' five range triggers and the wall, at the engine's step
+/// of 0.02 s, with the engine's broadphase and the project's filter. The floor under a battle frame.
 class LibraryFloor {
 public:
     LibraryFloor(const BattleBench& battle, int walkers);
