@@ -46,15 +46,20 @@ public:
     /// Runs the commands in order and stops at the first that fails or logs an exception. Returns the exit code.
     int Run(const std::vector<Command>& commands);
 
-private:
-    using Handler = std::function<void(Playtest&, const Command&)>;
-    static const std::map<std::string, Handler, std::less<>>& Commands();
+    // For tools that drive the game step by step, such as the benchmarks. Each throws `Failure` as a command would.
 
+    /// Boots the game and runs its first frame.
     void Launch();
     void Execute(const Command& command);
     /// Runs one frame and fails if it logged an exception.
     void RunFrame();
     void RunFor(float seconds);
+    /// Taps the map's battle button and waits until the battle runs.
+    void StartBattle();
+
+private:
+    using Handler = std::function<void(Playtest&, const Command&)>;
+    static const std::map<std::string, Handler, std::less<>>& Commands();
 
     void Wait(const Command& command);
     void State(const Command& command);
@@ -92,8 +97,6 @@ private:
     /// From any screen, leaves every end screen and dialog until the map's battle button can be pressed. A battle on
     /// the way is fought to its end.
     void ReturnToTheMap();
-    /// Taps the map's battle button and waits until the battle runs.
-    void StartBattle();
     /// On the map: opens the shop and, weapon card by weapon card, buys levels for as long as the upgrade button
     /// can be pressed; then closes the shop again.
     void BuyWhatCanBeAfforded();

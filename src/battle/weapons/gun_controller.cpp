@@ -69,8 +69,16 @@ void GunController::AimOnEnemy() {
         const engine::Vec3 offset = enemy->GetTransform().Position() - origin;
         return glm::dot(offset, offset);
     };
-    std::sort(enemys.begin(), enemys.end(),
-              [&distance](const auto& a, const auto& b) { return distance(a) < distance(b); });
+    // Nearest first. The enemies move little in a step, so the list is nearly in order already: an insertion sort over
+    // distances read once costs about one pass, where a full sort of a crowd would cost a share of the frame.
+    std::vector<float> distances(enemys.size());
+    std::ranges::transform(enemys, distances.begin(), distance);
+    for (size_t i = 1; i < enemys.size(); ++i) {
+        for (size_t j = i; j > 0 && distances[j - 1] > distances[j]; --j) {
+            std::swap(distances[j - 1], distances[j]);
+            std::swap(enemys[j - 1], enemys[j]);
+        }
+    }
     const engine::Vec3 target = enemys.front()->WeaponTarget()->Position();
     bulletTarget->SetPosition(MoveTowards(bulletTarget->Position(), target, aimSpeed));
 }

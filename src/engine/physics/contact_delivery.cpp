@@ -1,5 +1,8 @@
 #include "engine/physics/contact_delivery.h"
 
+#include <typeinfo>
+#include <unordered_map>
+
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/world.h"
@@ -9,12 +12,25 @@ namespace {
 
 using HandlerCall = void (*)(ContactHandler&, const ContactEvent&, bool sideA);
 
+/// Which classes of component handle contacts. A cast that fails walks the whole class tree, comparing names, and a
+/// crowd in the weapons' ranges asks that thousands of times a step.
+struct HandlerClasses {
+    std::unordered_map<const std::type_info*, bool> handles;
+};
+
+ContactHandler* HandlerOf(Component& component) {
+    auto [entry, added] = LaunchState<HandlerClasses>().handles.try_emplace(&typeid(component), false);
+    if (added) entry->second = dynamic_cast<ContactHandler*>(&component) != nullptr;
+    return entry->second ? dynamic_cast<ContactHandler*>(&component) : nullptr;
+}
+
 /// Tells every enabled handler on the object, for as long as the object stays active.
 void Tell(Object& object, const char* hook, HandlerCall call, const ContactEvent& event, bool sideA) {
     for (size_t i = 0; i < object.Components().size() && object.IsActive(); ++i) {
         Component& component = *object.Components()[i];
-        auto* handler = dynamic_cast<ContactHandler*>(&component);
-        if (!handler || !component.IsActiveAndEnabled()) continue;
+        if (!component.IsActiveAndEnabled()) continue;
+        ContactHandler* handler = HandlerOf(component);
+        if (!handler) continue;
         World::RunHook(component, hook, [&] { call(*handler, event, sideA); });
     }
 }

@@ -8,6 +8,7 @@
 #include "engine/content/project.h"
 #include "engine/core/clock.h"
 #include "engine/core/frame_stage.h"
+#include "engine/core/log.h"
 #include "engine/physics/contact_delivery.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
@@ -37,6 +38,10 @@ namespace {
 constexpr float SmallestHalfExtent = 1e-4f;
 /// Bullet rounds shapes by this margin; small, so that boxes keep their corners.
 constexpr float ShapeMargin = 1e-3f;
+/// Colliders in the simulation at once. The broadphase sets aside room for them at the start: about 150 bytes each.
+constexpr unsigned MaxColliders = 16384;
+/// Metres: where the broadphase sorts colliders finely. One beyond still collides, in a coarser sort.
+constexpr float WorldExtent = 4000;
 
 btVector3 ToBullet(Vec3 v) {
     return {v.x, v.y, v.z};
@@ -71,14 +76,24 @@ struct Pair {
     uint64_t lastStep = 0;
 };
 
+/// Its colliders' bounds are brought up to date as they move, so that a step need not do it again for all of them.
+class CollisionWorld final : public btCollisionWorld {
+public:
+    using btCollisionWorld::btCollisionWorld;
+    void updateAabbs() override {}
+};
+
 struct PhysicsState {
     PhysicsState();
     ~PhysicsState();
 
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
-    btCollisionWorld world{&dispatcher, &broadphase, &configuration};
+    // Sweep and prune follows only the bounds that cross in a step, so a crowd packed tight costs little more than a
+    // loose one, also where its layer does not collide with itself. A tree broadphase would meet every pair anew.
+    bt32BitAxisSweep3 broadphase{btVector3(-WorldExtent, -WorldExtent, -WorldExtent),
+                                 btVector3(WorldExtent, WorldExtent, WorldExtent), MaxColliders};
+    CollisionWorld world{&dispatcher, &broadphase, &configuration};
     std::array<uint32_t, LayerCount> masks{};  ///< For each layer, the layers it touches.
     std::vector<std::unique_ptr<ColliderSlot>> slots;
     std::vector<Ref<RigidBody>> bodies;
@@ -86,6 +101,9 @@ struct PhysicsState {
     uint32_t nextId = 1;
     uint32_t bodiesVersion = 1;
     uint64_t step = 0;
+    /// The world's placement version when every slot was last brought up to date; none while a slot waits for it.
+    std::optional<uint64_t> syncedAt;
+    bool toldFull = false;  ///< That the simulation has no room for more colliders, once a launch.
 };
 
 PhysicsState::PhysicsState() {
@@ -117,6 +135,12 @@ PhysicsState& State() {
 
 void Filter(PhysicsState& state, ColliderSlot& slot, int layer) {
     if (slot.layer == layer) return;
+    if (slot.layer < 0 && state.world.getNumCollisionObjects() >= static_cast<int>(MaxColliders)) {
+        // It stays out, and tries again at the next step.
+        if (!std::exchange(state.toldFull, true))
+            Log::Error("More than {} colliders at once: some are left out", MaxColliders);
+        return;
+    }
     if (slot.layer >= 0) state.world.removeCollisionObject(&slot.object);
     slot.layer = layer;
     state.world.addCollisionObject(&slot.object, static_cast<int>(LayerMask::Of(layer).bits),
@@ -139,8 +163,11 @@ void Rebuild(ColliderSlot& slot, Vec3 halfExtents) {
 void Sync(PhysicsState& state, ColliderSlot& slot) {
     Collider& collider = *slot.collider;
     const Transform& transform = collider.GetTransform();
+    const bool posed = !slot.placed || transform.PoseVersion() != slot.poseVersion;
     bool moved = false;
-    if (const Vec3 halfExtents = collider.WorldHalfExtents(); halfExtents != slot.halfExtents) {
+    // The size follows the world scale, which only a new pose changes; a new size of the collider invalidates it.
+    if (const Vec3 halfExtents = posed ? collider.WorldHalfExtents() : slot.halfExtents;
+        halfExtents != slot.halfExtents) {
         Rebuild(slot, IsFinite(halfExtents) ? halfExtents : Vec3(0));
         moved = true;
     }
@@ -148,7 +175,7 @@ void Sync(PhysicsState& state, ColliderSlot& slot) {
         Filter(state, slot, std::clamp(layer, 0, LayerCount - 1));
         moved = true;
     }
-    if (!slot.placed || transform.PoseVersion() != slot.poseVersion) {
+    if (posed) {
         const Vec3 center = transform.ToWorld(collider.Center());
         const Quat turn = transform.Rotation();
         if (IsFinite(center) && std::isfinite(turn.w)) {
@@ -166,7 +193,21 @@ void Sync(PhysicsState& state, ColliderSlot& slot) {
 }
 
 void SyncAll(PhysicsState& state) {
+    const uint64_t version = GetWorld().PlacementVersion();
     for (const auto& slot : state.slots) Sync(state, *slot);
+    state.syncedAt = version;
+}
+
+/// After the bodies have moved: only their colliders can have changed.
+void SyncBodies(PhysicsState& state) {
+    for (const auto& slot : state.slots) {
+        if (slot->body) Sync(state, *slot);
+    }
+}
+
+/// For queries, which many components make in one frame: nothing to do while no pose or layer has changed.
+void SyncIfMoved(PhysicsState& state) {
+    if (state.syncedAt != GetWorld().PlacementVersion()) SyncAll(state);
 }
 
 /// Whether the colliders on a body's own object could pass through something within this move.
@@ -327,18 +368,21 @@ void PhysicsWorld::Remove(Collider& collider) {
 void PhysicsWorld::Invalidate(Collider& collider) {
     collider.slot->halfExtents = Vec3(-1);
     collider.slot->placed = false;
+    State().syncedAt.reset();
 }
 
 void PhysicsWorld::Add(RigidBody& body) {
     PhysicsState& state = State();
     state.bodies.emplace_back(body);
     ++state.bodiesVersion;
+    state.syncedAt.reset();
 }
 
 void PhysicsWorld::Remove(RigidBody& body) {
     PhysicsState& state = State();
     std::erase_if(state.bodies, [&](const Ref<RigidBody>& entry) { return !entry || entry.Get() == &body; });
     ++state.bodiesVersion;
+    state.syncedAt.reset();
 }
 
 void PhysicsWorld::Step() {
@@ -350,7 +394,7 @@ void PhysicsWorld::Step() {
         RigidBody* body = state.bodies[i].Get();
         if (body && body->IsActiveAndEnabled() && !body->IsKinematic()) Integrate(state, *body, Clock::Delta());
     }
-    SyncAll(state);
+    SyncBodies(state);
     state.world.performDiscreteCollisionDetection();
     std::vector<Touch> touches = FindTouches(state);
     for (const Touch& touch : touches) Respond(touch);
@@ -381,7 +425,7 @@ std::vector<Ref<Collider>> PhysicsWorld::OverlapSphere(Vec3 center, float radius
     };
 
     PhysicsState& state = State();
-    SyncAll(state);
+    SyncIfMoved(state);
     btSphereShape ball(std::isfinite(radius) ? std::max(radius, SmallestHalfExtent) : SmallestHalfExtent);
     ball.setMargin(ShapeMargin);
     btCollisionObject probe;

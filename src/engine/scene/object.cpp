@@ -30,6 +30,11 @@ std::string Object::Path() const {
     return parent ? parent->GetObject().Path() + "/" + name : name;
 }
 
+void Object::SetLayer(int value) {
+    if (value != layer) GetWorld().NotePlacementChange();
+    layer = value;
+}
+
 void Object::SetActive(bool value) {
     if (activeSelf == value) return;
     activeSelf = value;

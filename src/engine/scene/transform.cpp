@@ -99,6 +99,8 @@ void Transform::Resolve() const {
 
 void Transform::MarkStale() {
     if (stale) return;
+    // A stale pose has not been read since it was last written, so whoever reads it next sees the change anyway.
+    GetWorld().NotePlacementChange();
     stale = true;
     for (Transform* child : children) child->MarkStale();
 }

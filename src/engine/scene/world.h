@@ -43,6 +43,11 @@ public:
     /// Templates are not counted.
     size_t ObjectCount() const { return objects.size(); }
 
+    /// Differs from an earlier reading whenever a pose that had been read since its last change, or an object's
+    /// layer, has been written in between. Queries use it to skip their catch-up with a scene that stood still.
+    uint64_t PlacementVersion() const { return placementVersion; }
+    void NotePlacementChange() { ++placementVersion; }
+
     /// Calls into a component so that an exception is logged with the component's class and path.
     template <class Call>
     static void RunHook(Component& component, const char* hook, Call&& call) {
@@ -77,6 +82,7 @@ private:
     size_t nextStart = 0;
     std::vector<Ref<Component>> phases[Component::PhaseCount];
     std::vector<Doomed> doomed;
+    uint64_t placementVersion = 0;
 };
 
 inline World& GetWorld() {

@@ -9,6 +9,7 @@
 #include "engine/animation/animator.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/particles/particle_system.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/text.h"
@@ -127,6 +128,9 @@ TEST_F(EnemyControllerTest, ADeadEnemyInItsDeathPoseStopsWalkingAndBlocksNothing
     EXPECT_THAT(enemy->GetTransform().Position(), IsNear(fellAt));
     EXPECT_FALSE(enemy->SphereCollider()->IsActiveAndEnabled());
     EXPECT_EQ(wall->WallHealth(), 1000);
+    // It has left the crowd and the collision world, so that it costs neither.
+    EXPECT_FALSE(enemy->Agent()->IsOnNavMesh());
+    EXPECT_THAT(engine::Physics::OverlapSphere(fellAt, 2), testing::Not(testing::Contains(enemy->SphereCollider())));
 }
 
 TEST_F(EnemyControllerTest, AnEnemyWithoutADeathPoseLeavesParticlesAndGoes) {

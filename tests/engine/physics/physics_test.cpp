@@ -233,6 +233,32 @@ TEST_F(PhysicsTest, OverlapSphereFindsCollidersWhereTheyStandNowOnTheGivenLayers
     EXPECT_THAT(Physics::OverlapSphere({0, 0, 5}, 1), IsEmpty());
 }
 
+TEST_F(PhysicsTest, OverlapSphereSeesEveryChangeSinceTheLastQuery) {
+    const LayerMask enemies = LayerMask::Of(LayerNamed("Enemy"));
+    const Vec3 away(0, 0, 5);
+    const std::pair<std::string, std::function<void(Object&)>> changes[] = {
+        {"moved", [&](Object& ball) { ball.GetTransform().SetPosition(away); }},
+        {"its parent moved", [&](Object& ball) { ball.GetTransform().Parent()->SetPosition(away); }},
+        {"grown", [](Object& ball) { ball.RequireComponent<SphereCollider>()->SetRadius(6); }},
+        {"scaled", [](Object& ball) { ball.GetTransform().SetLocalScale(Vec3(12)); }},
+    };
+    for (const auto& [name, change] : changes) {
+        const Ref<Object> holder = Object::Create("Holder");
+        const Ref<Object> ball = Spawn(R"({"name": "Ball", "layer": "Enemy", "components": {"SphereCollider": {}}})");
+        ball->GetTransform().SetParent(holder->GetTransform());
+        const Ref<Collider> collider = ball->RequireComponent<Collider>();
+        ASSERT_THAT(Physics::OverlapSphere(away, 0.5f, enemies), IsEmpty()) << name;
+
+        change(*ball);
+
+        EXPECT_THAT(Physics::OverlapSphere(away, 0.5f, enemies), ElementsAre(collider)) << name;
+        ball->SetLayer(LayerNamed("Wall"));
+        EXPECT_THAT(Physics::OverlapSphere(away, 0.5f, enemies), IsEmpty()) << name << ", then on another layer";
+        holder->Destroy();
+        RunFrames();
+    }
+}
+
 TEST_F(PhysicsTest, TheLayerMatrixComesFromTheProject) {
     Content::AddFile("project.json", R"({"scenes": [], "layers": ["Default", "Shot", "Target", "Ghost"],
         "collisions": {"Shot": ["Target"]}})");
