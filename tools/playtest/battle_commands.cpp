@@ -56,6 +56,15 @@ int CompleteLevels() {
     return data ? data->Progress.CompleteLevels : 0;
 }
 
+/// Every enemy that the level's waves place, all stages together.
+int PlannedEnemies(const EnemyProgressController& runner) {
+    int planned = 0;
+    for (const LevelConfig::Wave& wave : runner.RunningLevel()->Waves) {
+        for (const LevelConfig::EnemySettings& stage : wave.TypeSettings) planned += std::max(stage.EnemyAmount, 0);
+    }
+    return planned;
+}
+
 bool OnTheMap() {
     return engine::Scenes::CurrentName() == "map";
 }
@@ -134,8 +143,11 @@ void Playtest::PrintBattle(const BattleReport& report) {
     line["won"] = report.won;
     line["seconds"] = report.seconds;
     line["cards"] = report.cards;
+    line["firstCard"] = report.firstCard;
     line["wallHealth"] = report.wallHealth;
     line["peakEnemies"] = report.peakEnemies;
+    line["spawned"] = report.spawned;
+    line["planned"] = report.planned;
     std::cout << line.dump() << std::endl;
 }
 
@@ -147,13 +159,21 @@ Playtest::BattleReport Playtest::PlayBattle() {
     }
     BattleReport report;
     report.mission = RunningBattle()->Level() + 1;
+    report.planned = PlannedEnemies(*RunningBattle());
     const double start = engine::Clock::Time();
+    std::vector<engine::Ref<EnemyController>> seen;  // The enemies on the field at the last look.
     StuckWatch watch;
     bool cardTaken = false;  // A card of this deal has been taken, and its continue is still to come.
     while (true) {
         const engine::Ref<EnemyProgressController> runner = RunningBattle();
         if (!runner) throw Failure("the battle ended without an end screen");
-        report.peakEnemies = std::max(report.peakEnemies, static_cast<int>(runner->SpawnedEnemies().size()));
+        const std::vector<engine::Ref<EnemyController>>& enemies = runner->SpawnedEnemies();
+        report.peakEnemies = std::max(report.peakEnemies, static_cast<int>(enemies.size()));
+        report.spawned +=
+            static_cast<int>(std::ranges::count_if(enemies, [&](const engine::Ref<EnemyController>& enemy) {
+                return std::ranges::find(seen, enemy) == seen.end();
+            }));
+        seen = enemies;
         if (CanPress("WinContinueButton") || CanPress("LoseContinueButton")) {
             report.won = CanPress("WinContinueButton");
             break;
@@ -165,6 +185,9 @@ Playtest::BattleReport Playtest::PlayBattle() {
             std::vector<const char*> offered;
             for (const char* card : Cards) {
                 if (CanPress(card)) offered.push_back(card);
+            }
+            if (!offered.empty() && report.firstCard < 0) {
+                report.firstCard = std::round((engine::Clock::Time() - start) * 100) / 100;
             }
             if (!cardTaken && !offered.empty()) {
                 Press(offered[static_cast<size_t>(random.Range(0, static_cast<int>(offered.size())))], 0);

@@ -67,10 +67,10 @@ void Playtest::Launch() {
 
 const std::map<std::string, Playtest::Handler, std::less<>>& Playtest::Commands() {
     static const std::map<std::string, Handler, std::less<>> commands{
-        {"wait", &Playtest::Wait},         {"state", &Playtest::State},   {"shot", &Playtest::Shot},
-        {"until", &Playtest::Until},       {"tap", &Playtest::Tap},       {"hold", &Playtest::Hold},
-        {"type", &Playtest::Type},         {"expect", &Playtest::Expect}, {"fight", &Playtest::Fight},
-        {"autoplay", &Playtest::Autoplay}, {"monkey", &Playtest::Monkey},
+        {"wait", &Playtest::Wait},   {"state", &Playtest::State},       {"shot", &Playtest::Shot},
+        {"until", &Playtest::Until}, {"tap", &Playtest::Tap},           {"hold", &Playtest::Hold},
+        {"type", &Playtest::Type},   {"expect", &Playtest::Expect},     {"see", &Playtest::See},
+        {"fight", &Playtest::Fight}, {"autoplay", &Playtest::Autoplay}, {"monkey", &Playtest::Monkey},
     };
     return commands;
 }

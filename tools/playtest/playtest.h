@@ -69,6 +69,7 @@ private:
     void Hold(const Command& command);
     void Type(const Command& command);
     void Expect(const Command& command);
+    void See(const Command& command);
     /// Plays the running battle to its end screen and prints how it went.
     void Fight(const Command& command);
     /// From any screen, fights missions until the save counts N of them complete and the map is back; 0 only goes
@@ -84,13 +85,18 @@ private:
         bool won = false;
         double seconds = 0;  ///< Of game time, from the start of the command to the end screen.
         int cards = 0;
+        /// Game seconds from the start of the command to the first deal of cards; negative when none was dealt.
+        double firstCard = -1;
         float wallHealth = 0;
         int peakEnemies = 0;
+        int spawned = 0;  ///< Enemies that came onto the field during the battle.
+        int planned = 0;  ///< Enemies that the level's waves list, all of them together.
     };
 
     /// Plays the running battle until an end screen opens; fails when the game stops moving.
     BattleReport PlayBattle();
-    /// One JSON line: `mission`, `won`, `seconds`, `cards`, `wallHealth`, `peakEnemies`.
+    /// One JSON line: `mission`, `won`, `seconds`, `cards`, `firstCard`, `wallHealth`, `peakEnemies`, `spawned`,
+    /// `planned`.
     static void PrintBattle(const BattleReport& report);
     /// Taps whatever advertisement or dialog is in the way; false when there is none.
     bool CloseWhatIsInTheWay();

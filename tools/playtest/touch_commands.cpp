@@ -18,6 +18,12 @@ using Phase = engine::PointerInput::Phase;
 /// How long `until` waits when the script does not say, in seconds of game time.
 constexpr float DefaultPatience = 10;
 
+/// Whether a text on screen contains `wanted`.
+bool TextIsVisible(const std::string& wanted) {
+    const std::vector<std::string> texts = ScreenReader::VisibleTexts();
+    return std::ranges::any_of(texts, [&](const std::string& text) { return text.find(wanted) != std::string::npos; });
+}
+
 }  // namespace
 
 engine::Ref<engine::Object> Playtest::TappableObject(const std::string& name) const {
@@ -74,10 +80,18 @@ void Playtest::Expect(const Command& command) {
     if (command.words.empty()) throw Failure("usage: expect TEXT");
     std::string wanted = command.words[0];
     for (size_t i = 1; i < command.words.size(); ++i) wanted += " " + command.words[i];
-    const std::vector<std::string> texts = ScreenReader::VisibleTexts();
-    const bool seen =
-        std::ranges::any_of(texts, [&](const std::string& text) { return text.find(wanted) != std::string::npos; });
-    if (!seen) throw Failure(fmt::format("no visible text contains \"{}\"", wanted));
+    if (!TextIsVisible(wanted)) throw Failure(fmt::format("no visible text contains \"{}\"", wanted));
+}
+
+void Playtest::See(const Command& command) {
+    if (command.words.size() != 1 && command.words.size() != 2) throw Failure("usage: see TEXT [SECONDS]");
+    const std::string& wanted = command.words[0];
+    const float patience = command.words.size() == 2 ? ParseSeconds(command.words[1]) : DefaultPatience;
+    for (int frames = engine::RoundToInt(patience / FrameTime); frames >= 0; --frames) {
+        if (TextIsVisible(wanted)) return;
+        if (frames > 0) RunFrame();
+    }
+    throw Failure(fmt::format("no visible text contained \"{}\" within {} s", wanted, patience));
 }
 
 }  // namespace playtest

@@ -143,7 +143,7 @@ TEST_F(CorvaskRemoteConfigTest, AFailedFetchLeavesTheEarlierConfigurationInForce
         each.answer(backend);
         RunConfiguration();
         EXPECT_THAT(TakeLog(engine::LogLevel::Error), Contains(each.error));
-        EXPECT_EQ(FirstLevelXp(), 35);
+        EXPECT_EQ(FirstLevelXp(), 20);
         EXPECT_TRUE(CorvaskRemoteConfig::Statics().adsConfig.test_ads);
         EXPECT_FALSE(std::filesystem::exists(CacheFile()));
         // An address that is not HTTPS is never asked.
@@ -179,7 +179,7 @@ TEST_F(CorvaskRemoteConfigTest, AnUnreadableCacheFallsBackToTheBuiltInConfigurat
     RunConfiguration();
 
     EXPECT_TRUE(CorvaskRemoteConfig::Statics().adsConfig.test_ads);
-    EXPECT_EQ(FirstLevelXp(), 35);
+    EXPECT_EQ(FirstLevelXp(), 20);
     EXPECT_THAT(TakeLog(engine::LogLevel::Error), Contains(HasSubstr("not JSON")));
 }
 

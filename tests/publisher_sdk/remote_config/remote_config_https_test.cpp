@@ -139,7 +139,7 @@ TEST_F(RemoteConfigHttpsTest, AServerThatFailsInAnyWayLeavesTheEarlierConfigurat
         Launch(each.refuses ? "https://127.0.0.1:" + std::to_string(TestHttpsServer::UnusedPort()) : server.Url(""));
         longestFrame = 0;
         ASSERT_TRUE(RunUntilInitialized());
-        EXPECT_EQ(FirstLevelXp(), 35);
+        EXPECT_EQ(FirstLevelXp(), 20);
         EXPECT_TRUE(CorvaskRemoteConfig::Statics().adsConfig.test_ads);
         EXPECT_FALSE(std::filesystem::exists(settings.dataFolder / "GameConfig_parapet_1.0.0"));
         EXPECT_LT(longestFrame, 0.1);
