@@ -16,6 +16,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/ui/selectable.h"
+#include "screens/settings/settings_ui.h"
 #include "playtest/playtest.h"
 #include "playtest/screen_reader.h"
 
@@ -120,7 +121,11 @@ bool Playtest::PressIfReady(const std::string& name) {
 }
 
 bool Playtest::CloseWhatIsInTheWay() {
-    return std::ranges::any_of(Closers, [this](const char* closer) { return PressIfReady(closer); });
+    if (std::ranges::any_of(Closers, [this](const char* closer) { return PressIfReady(closer); })) return true;
+    // The open settings hang over the top of the screen, over the shop's close button among others. Their button
+    // toggles them, so it is tapped only while they are open, and not again while they fade out.
+    const engine::Ref<Varnel::UI::SettingsUI> settings = engine::FindComponent<Varnel::UI::SettingsUI>();
+    return settings && settings->IsOpened() && PressIfReady("SettingsButton");
 }
 
 void Playtest::Fight(const Command& command) {
@@ -209,9 +214,13 @@ void Playtest::StartBattle() {
 }
 
 void Playtest::Autoplay(const Command& command) {
-    if (command.words.size() != 1) throw Failure("usage: autoplay N");
-    const int wanted = ParseCount(command.words[0]);
+    if (command.words.size() != 1) throw Failure("usage: autoplay N | +N");
+    const std::string& word = command.words[0];
+    // +N counts from the missions complete once the map is back, so that N whole missions are fought from it.
+    const bool more = word.starts_with('+');
+    const int count = ParseCount(more ? word.substr(1) : word);
     ReturnToTheMap();
+    const int wanted = more ? CompleteLevels() + count : count;
     int lossesInARow = 0;
     bool replayFirst = false;
     while (CompleteLevels() < wanted) {
