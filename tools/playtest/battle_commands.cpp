@@ -16,9 +16,9 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/ui/selectable.h"
-#include "screens/settings/settings_ui.h"
 #include "playtest/playtest.h"
 #include "playtest/screen_reader.h"
+#include "screens/settings/settings_ui.h"
 
 namespace playtest {
 namespace {
@@ -36,6 +36,8 @@ constexpr int MostLossesInARow = 5;
 
 /// What a player taps to get an advertisement or a dialog out of the way, in the order tried.
 constexpr const char* Closers[] = {"CloseAdButton", "ConsentAcceptButton", "ConsentCloseButton", "RateLaterButton"};
+/// What leaves the shop, from its innermost screen out: the map's battle button is beneath them.
+constexpr const char* ShopClosers[] = {"UpgradeCloseButton", "WeaponListCloseButton"};
 constexpr const char* Cards[] = {"BuffCard1", "BuffCard2", "BuffCard3"};
 /// The shop's weapon cards, in the order that `autoplay` spends on them.
 constexpr const char* WeaponCards[] = {"WeaponCard_Pistol", "WeaponCard_Shotgun", "WeaponCard_Minigun",
@@ -197,7 +199,8 @@ void Playtest::ReturnToTheMap() {
             PrintBattle(PlayBattle());
             continue;
         }
-        if (!PressIfReady("WinContinueButton") && !PressIfReady("LoseContinueButton") && !CloseWhatIsInTheWay()) {
+        if (!PressIfReady("WinContinueButton") && !PressIfReady("LoseContinueButton") && !CloseWhatIsInTheWay() &&
+            !std::ranges::any_of(ShopClosers, [this](const char* closer) { return PressIfReady(closer); })) {
             RunFrame();
         }
         watch.Look("going back to the map");

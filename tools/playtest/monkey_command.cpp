@@ -25,7 +25,8 @@ constexpr int FramesBetweenDoubleTaps = 6;  ///< A tenth of a second, quick enou
 /// settings drop down over any screen without stopping it, so they are counted apart.
 std::string ScreenName(const std::vector<std::string>& controls) {
     const auto has = [&](std::string_view part) {
-        return std::ranges::any_of(controls, [&](const std::string& name) { return name.find(part) != std::string::npos; });
+        return std::ranges::any_of(controls,
+                                   [&](const std::string& name) { return name.find(part) != std::string::npos; });
     };
     if (has("CloseAd")) return "advertisement";
     if (has("RateLater") || has("Consent")) return "dialog";
@@ -53,7 +54,7 @@ void Playtest::Monkey(const Command& command) {
     const engine::Vec2 screen = engine::App().screen.Size();
     int taps = 0, doubleTaps = 0, focusChanges = 0;
     std::map<std::string, double> screens;  ///< Game seconds, by the screen that each step began on.
-    double settingsSeconds = 0;              ///< Of steps that began with the settings open, over any screen.
+    double settingsSeconds = 0;             ///< Of steps that began with the settings open, over any screen.
     try {
         while (engine::Clock::RealTime() < end) {
             const double start = engine::Clock::RealTime();
