@@ -32,7 +32,7 @@ std::string ScreenName(const std::vector<std::string>& controls) {
     if (has("RateLater") || has("Consent")) return "dialog";
     if (has("BuffCard")) return "cards";
     if (has("Win") || has("Lose")) return "end";
-    if (has("Upgrade") || has("WeaponCard") || has("WeaponList")) return "shop";
+    if (has("UpgradeButton") || has("UpgradeClose") || has("WeaponList")) return "shop";
     return std::string(engine::Scenes::CurrentName());
 }
 
