@@ -267,6 +267,8 @@ void Playtest::BuyWhatCanBeAfforded() {
         for (int bought = 0; bought < MostLevelsAtOnce && CanPress("UpgradeButton"); ++bought) {
             Press("UpgradeButton", 0);
         }
+        // The settings may have dropped down over the close button meanwhile; the wait gets them out of the way.
+        if (!AwaitPress("UpgradeCloseButton", ShopPatience)) throw Failure("the upgrade screen cannot be closed");
         Press("UpgradeCloseButton", 0);
         if (!AwaitPress("WeaponListCloseButton", ShopPatience)) throw Failure("the upgrade screen did not close");
     }
