@@ -104,6 +104,22 @@ TEST_F(KitScreenTest, AFadeOutThatIsCutShortCannotCloseTheScreenOpenedAgain) {
     EXPECT_EQ(hides, 1);
 }
 
+TEST_F(KitScreenTest, HidesThatComeDuringTheFadeOutDoNotStartItAgain) {
+    const auto screen = SpawnScreen<BaseCanvasGroupUI>("BaseCanvasGroupUI", R"({"content": "Content"})");
+    screen->Show();
+    Advance(0.6f);
+    screen->Hide();
+    // A close button tapped every tenth of a second while the half-second fade runs.
+    for (int tap = 0; tap < 4; ++tap) {
+        Advance(0.1f);
+        screen->Hide();
+    }
+    Advance(0.15f);
+    EXPECT_FALSE(ContentIsOn());
+    EXPECT_EQ(Alpha(), 0);
+    EXPECT_EQ(hides, 1);
+}
+
 TEST_F(KitScreenTest, AMissingCanvasGroupStopsTheLoad) {
     EXPECT_THROW(Template(R"({"name": "Screen", "components": {"RectTransform": {}, "BaseCanvasGroupUI": {}}})"),
                  std::exception);

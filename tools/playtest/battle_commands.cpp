@@ -18,6 +18,7 @@
 #include "engine/ui/selectable.h"
 #include "playtest/playtest.h"
 #include "playtest/screen_reader.h"
+#include "screens/settings/settings_ui.h"
 
 namespace playtest {
 namespace {
@@ -35,6 +36,8 @@ constexpr int MostLossesInARow = 5;
 
 /// What a player taps to get an advertisement or a dialog out of the way, in the order tried.
 constexpr const char* Closers[] = {"CloseAdButton", "ConsentAcceptButton", "ConsentCloseButton", "RateLaterButton"};
+/// What leaves the shop, from its innermost screen out: the map's battle button is beneath them.
+constexpr const char* ShopClosers[] = {"UpgradeCloseButton", "WeaponListCloseButton"};
 constexpr const char* Cards[] = {"BuffCard1", "BuffCard2", "BuffCard3"};
 /// The shop's weapon cards, in the order that `autoplay` spends on them.
 constexpr const char* WeaponCards[] = {"WeaponCard_Pistol", "WeaponCard_Shotgun", "WeaponCard_Minigun",
@@ -129,7 +132,11 @@ bool Playtest::PressIfReady(const std::string& name) {
 }
 
 bool Playtest::CloseWhatIsInTheWay() {
-    return std::ranges::any_of(Closers, [this](const char* closer) { return PressIfReady(closer); });
+    if (std::ranges::any_of(Closers, [this](const char* closer) { return PressIfReady(closer); })) return true;
+    // The open settings hang over the top of the screen, over the shop's close button among others. Their button
+    // toggles them, so it is tapped only while they are open, and not again while they fade out.
+    const engine::Ref<Varnel::UI::SettingsUI> settings = engine::FindComponent<Varnel::UI::SettingsUI>();
+    return settings && settings->IsOpened() && PressIfReady("SettingsButton");
 }
 
 void Playtest::Fight(const Command& command) {
@@ -215,7 +222,8 @@ void Playtest::ReturnToTheMap() {
             PrintBattle(PlayBattle());
             continue;
         }
-        if (!PressIfReady("WinContinueButton") && !PressIfReady("LoseContinueButton") && !CloseWhatIsInTheWay()) {
+        if (!PressIfReady("WinContinueButton") && !PressIfReady("LoseContinueButton") && !CloseWhatIsInTheWay() &&
+            !std::ranges::any_of(ShopClosers, [this](const char* closer) { return PressIfReady(closer); })) {
             RunFrame();
         }
         watch.Look("going back to the map");
@@ -232,9 +240,13 @@ void Playtest::StartBattle() {
 }
 
 void Playtest::Autoplay(const Command& command) {
-    if (command.words.size() != 1) throw Failure("usage: autoplay N");
-    const int wanted = ParseCount(command.words[0]);
+    if (command.words.size() != 1) throw Failure("usage: autoplay N | +N");
+    const std::string& word = command.words[0];
+    // +N counts from the missions complete once the map is back, so that N whole missions are fought from it.
+    const bool more = word.starts_with('+');
+    const int count = ParseCount(more ? word.substr(1) : word);
     ReturnToTheMap();
+    const int wanted = more ? CompleteLevels() + count : count;
     int lossesInARow = 0;
     bool replayFirst = false;
     while (CompleteLevels() < wanted) {
@@ -278,6 +290,8 @@ void Playtest::BuyWhatCanBeAfforded() {
         for (int bought = 0; bought < MostLevelsAtOnce && CanPress("UpgradeButton"); ++bought) {
             Press("UpgradeButton", 0);
         }
+        // The settings may have dropped down over the close button meanwhile; the wait gets them out of the way.
+        if (!AwaitPress("UpgradeCloseButton", ShopPatience)) throw Failure("the upgrade screen cannot be closed");
         Press("UpgradeCloseButton", 0);
         if (!AwaitPress("WeaponListCloseButton", ShopPatience)) throw Failure("the upgrade screen did not close");
     }

@@ -74,9 +74,11 @@ private:
     void Fight(const Command& command);
     /// From any screen, fights missions until the save counts N of them complete and the map is back; 0 only goes
     /// back to the map. After a loss of the newest mission it replays the one before, if there is one, then tries
-    /// again; it fails after five such losses in a row.
+    /// again; it fails after five such losses in a row. With +N it fights until N more are complete than when the map
+    /// came back.
     void Autoplay(const Command& command);
-    /// Taps, double taps and focus changes at random for so many seconds, and prints how many of each.
+    /// Taps, double taps and focus changes at random for so many seconds, and prints how many of each and how many
+    /// game seconds it spent on each screen.
     void Monkey(const Command& command);
 
     /// How one battle went, as `fight` prints it.

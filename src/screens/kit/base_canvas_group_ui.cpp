@@ -26,6 +26,9 @@ void BaseCanvasGroupUI::Show() {
 }
 
 void BaseCanvasGroupUI::Hide() {
+    // A fade-out under way goes on: starting it again from full alpha would keep a screen whose close button is
+    // tapped quickly on screen for as long as the taps come.
+    if (!open && fade.IsActive()) return;
     open = false;
     KillFade();
     fade = Fade(1, 0).OnComplete([self = engine::Ref(this)] {

@@ -22,7 +22,8 @@ public:
     void Init() override;
     /// Content on, then a fade from alpha 0 to 1 over `fadeTime`.
     void Show() override;
-    /// A fade from alpha 1 to 0 over `fadeTime`, with the content still on; then `HideInstant`.
+    /// A fade from alpha 1 to 0 over `fadeTime`, with the content still on; then `HideInstant`. While that fade runs,
+    /// a further `Hide` changes nothing.
     void Hide() override;
     void HideInstant() override;
 
