@@ -158,6 +158,14 @@ TEST_F(RendererTest, ADisabledVolumeOrInactiveEffectShowsNothing) {
     EXPECT_EQ(Differences(plain, Draw()), 0);
 }
 
+TEST_F(RendererTest, AGlowThatFindsNothingBrightGivesThePictureWithoutEffects) {
+    // Without effects the scene is only scaled; with a glow that nothing reaches, the composite adds nothing to it.
+    const Image plain = Draw();
+    FindObject("Environment")->AddComponent<PostProcessVolume>()->Bloom().emplace().threshold = 1;
+
+    EXPECT_EQ(Differences(plain, Draw()), 0);
+}
+
 TEST_F(RendererTest, AQualityLevelWithoutPostProcessingLeavesTheVolumesOut) {
     const Image plain = Draw();
     const Ref<PostProcessVolume> volume = FindObject("Environment")->AddComponent<PostProcessVolume>();
