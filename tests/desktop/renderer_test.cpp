@@ -186,6 +186,22 @@ TEST_F(RendererTest, ABlendShapeWeightReshapesTheModel) {
     EXPECT_GT(Differences(rest, Draw()), 20);
 }
 
+TEST_F(RendererTest, WithoutShadowsSurfacesAreLitAsWithThemWhereNoShadowFalls) {
+    // Without shadows the light is worked out at the vertices; with them, at each pixel.
+    Light::Sun()->SetShadows(LightShadows::Hard);
+    const Image shadowed = Draw();
+    Light::Sun()->SetShadows(LightShadows::None);
+    const Image plain = Draw();
+
+    // The ground in the sun near and far, and the pillar's face toward the camera, which the sun grazes.
+    for (const Vec3 lit : {Vec3(0, 0, -6), Vec3(3, 0, 10), Vec3(-2.2f, 2, -0.5f)}) {
+        const Color a = At(shadowed, lit), b = At(plain, lit);
+        EXPECT_NEAR(a.r, b.r, 2 / 255.f);
+        EXPECT_NEAR(a.g, b.g, 2 / 255.f);
+        EXPECT_NEAR(a.b, b.b, 2 / 255.f);
+    }
+}
+
 /// A cloud of still particles, each a metre wide, at a point in front of the camera.
 std::string Cloud(const std::string& name, Vec3 position, const std::string& color, const std::string& blend) {
     return fmt::format(R"({{"name": "{}", "position": [{}, {}, {}], "components": {{"ParticleSystem": {{
