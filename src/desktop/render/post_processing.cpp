@@ -70,7 +70,7 @@ void PostProcessing::Draw(ShaderLibrary& shaders, unsigned sceneTexture, engine:
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size.x, size.y);
     if (bloomIntensity > 0 || vignetteIntensity > 0) {
-        DrawComposite(shaders, sceneTexture, bloomIntensity, vignetteIntensity, size);
+        UseComposite(shaders, sceneTexture, bloomIntensity, vignetteIntensity, size);
     } else {
         // The same picture as the composite's with neither effect, without its cost.
         ShaderProgram& scale = shaders.GetPass("full_screen.vert", "scale.frag");
@@ -84,8 +84,8 @@ void PostProcessing::Draw(ShaderLibrary& shaders, unsigned sceneTexture, engine:
     glDepthMask(GL_TRUE);
 }
 
-void PostProcessing::DrawComposite(ShaderLibrary& shaders, unsigned sceneTexture, float bloomIntensity,
-                                   float vignetteIntensity, engine::Vec2i size) {
+void PostProcessing::UseComposite(ShaderLibrary& shaders, unsigned sceneTexture, float bloomIntensity,
+                                  float vignetteIntensity, engine::Vec2i size) {
     ShaderProgram& composite = shaders.GetPass("full_screen.vert", "composite.frag");
     composite.Use();
     glUniform1i(composite.Location("u_Scene"), 0);
