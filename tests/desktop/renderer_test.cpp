@@ -158,6 +158,14 @@ TEST_F(RendererTest, ADisabledVolumeOrInactiveEffectShowsNothing) {
     EXPECT_EQ(Differences(plain, Draw()), 0);
 }
 
+TEST_F(RendererTest, AGlowThatFindsNothingBrightGivesThePictureWithoutEffects) {
+    // Without effects the scene is only scaled; with a glow that nothing reaches, the composite adds nothing to it.
+    const Image plain = Draw();
+    FindObject("Environment")->AddComponent<PostProcessVolume>()->Bloom().emplace().threshold = 1;
+
+    EXPECT_EQ(Differences(plain, Draw()), 0);
+}
+
 TEST_F(RendererTest, AQualityLevelWithoutPostProcessingLeavesTheVolumesOut) {
     const Image plain = Draw();
     const Ref<PostProcessVolume> volume = FindObject("Environment")->AddComponent<PostProcessVolume>();
@@ -176,6 +184,22 @@ TEST_F(RendererTest, ABlendShapeWeightReshapesTheModel) {
     FindObject("Blob")->GetComponent<MeshRenderer>()->SetBlendShapeWeight(0, 100);
 
     EXPECT_GT(Differences(rest, Draw()), 20);
+}
+
+TEST_F(RendererTest, WithoutShadowsSurfacesAreLitAsWithThemWhereNoShadowFalls) {
+    // Without shadows the light is worked out at the vertices; with them, at each pixel.
+    Light::Sun()->SetShadows(LightShadows::Hard);
+    const Image shadowed = Draw();
+    Light::Sun()->SetShadows(LightShadows::None);
+    const Image plain = Draw();
+
+    // The ground in the sun near and far, and the pillar's face toward the camera, which the sun grazes.
+    for (const Vec3 lit : {Vec3(0, 0, -6), Vec3(3, 0, 10), Vec3(-2.2f, 2, -0.5f)}) {
+        const Color a = At(shadowed, lit), b = At(plain, lit);
+        EXPECT_NEAR(a.r, b.r, 2 / 255.f);
+        EXPECT_NEAR(a.g, b.g, 2 / 255.f);
+        EXPECT_NEAR(a.b, b.b, 2 / 255.f);
+    }
 }
 
 /// A cloud of still particles, each a metre wide, at a point in front of the camera.

@@ -64,23 +64,37 @@ void PostProcessing::Draw(ShaderLibrary& shaders, unsigned sceneTexture, engine:
     const std::optional<engine::Vignette> vignette =
         effects ? engine::PostProcessVolume::ActiveVignette() : std::nullopt;
     const float bloomIntensity = bloom ? bloom->intensity : 0;
+    const float vignetteIntensity = vignette ? vignette->intensity : 0;
     if (bloomIntensity > 0) DrawBloom(shaders, sceneTexture, sceneSize, bloom->threshold);
 
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, size.x, size.y);
+    if (bloomIntensity > 0 || vignetteIntensity > 0) {
+        UseComposite(shaders, sceneTexture, bloomIntensity, vignetteIntensity, size);
+    } else {
+        // The same picture as the composite's with neither effect, without its cost.
+        ShaderProgram& scale = shaders.GetPass("full_screen.vert", "scale.frag");
+        scale.Use();
+        glUniform1i(scale.Location("u_Scene"), 0);
+    }
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, sceneTexture);
+    glBindVertexArray(emptyVertexArray);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
+}
+
+void PostProcessing::UseComposite(ShaderLibrary& shaders, unsigned sceneTexture, float bloomIntensity,
+                                  float vignetteIntensity, engine::Vec2i size) {
     ShaderProgram& composite = shaders.GetPass("full_screen.vert", "composite.frag");
     composite.Use();
     glUniform1i(composite.Location("u_Scene"), 0);
     glUniform1i(composite.Location("u_Bloom"), 1);
     glUniform1f(composite.Location("u_BloomIntensity"), bloomIntensity);
-    glUniform1f(composite.Location("u_Vignette"), vignette ? vignette->intensity : 0);
+    glUniform1f(composite.Location("u_Vignette"), vignetteIntensity);
     glUniform1f(composite.Location("u_Aspect"), static_cast<float>(size.x) / static_cast<float>(size.y));
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glViewport(0, 0, size.x, size.y);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, bloomIntensity > 0 ? bloomTargets[0].ResolvedTexture() : sceneTexture);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, sceneTexture);
-    Pass(composite);
-    glDepthMask(GL_TRUE);
 }
 
 }  // namespace desktop

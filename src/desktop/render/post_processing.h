@@ -21,6 +21,9 @@ public:
 private:
     /// Leaves the glow in `bloomTargets[0]`.
     void DrawBloom(ShaderLibrary& shaders, unsigned sceneTexture, engine::Vec2i sceneSize, float threshold);
+    /// Puts the program in use that adds the glow and the vignette to the scene, which the caller binds to unit 0.
+    void UseComposite(ShaderLibrary& shaders, unsigned sceneTexture, float bloomIntensity, float vignetteIntensity,
+                      engine::Vec2i size);
     void Pass(ShaderProgram& program) const;
 
     RenderTarget bloomTargets[2];
