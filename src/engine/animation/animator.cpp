@@ -77,10 +77,6 @@ bool Animator::IsInState(std::string_view state) const {
     return controller->States()[current].name == state;
 }
 
-const std::string& Animator::StateName() const {
-    return controller->States()[current].name;
-}
-
 float Animator::StateNormalizedTime() const {
     return playbacks.empty() ? 0 : playbacks[current].NormalizedTime();
 }

@@ -29,7 +29,6 @@ public:
     void SetFloat(std::string_view name, float value) { Set(name, value); }
     /// Stays set until a transition that tests it is taken.
     void SetTrigger(std::string_view name) { Set(name, 1); }
-    void ResetTrigger(std::string_view name) { Set(name, 0); }
 
     /// Starts the state from its beginning, cross-fading into it over so many seconds. An unknown name is logged.
     void Play(std::string_view state, float fadeSeconds = 0);
@@ -37,7 +36,6 @@ public:
     void PlayFrom(std::string_view state, float normalizedTime);
     /// Whether this is the state it plays, or fades into.
     bool IsInState(std::string_view state) const;
-    const std::string& StateName() const;
     /// Passes of the present state and the fraction of the one it is in.
     float StateNormalizedTime() const;
 

@@ -71,7 +71,6 @@ public:
 
     const std::vector<AnimatorState>& States() const { return states; }
     const std::vector<AnimatorTransition>& Transitions() const { return transitions; }
-    const std::vector<std::string>& ParameterNames() const { return parameterNames; }
     const std::vector<AnimatorParameter>& Parameters() const { return parameterList; }
 
     /// -1 when there is none of that name.

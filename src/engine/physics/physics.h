@@ -20,8 +20,6 @@ public:
 
     /// Every collider of those layers, triggers too, that overlaps the ball, each once, as placed at this moment.
     static std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask layers = LayerMask::All());
-    /// Whether the project lets colliders on these layers touch.
-    static bool LayersCollide(int a, int b);
 };
 
 }  // namespace engine

@@ -62,13 +62,6 @@ void Transform::SetParent(Ref<Transform> newParent, KeepPose keep) {
     GetWorld().RefreshActivation(GetObject());
 }
 
-void Transform::SetSiblingIndex(size_t index) {
-    if (!parent) return;
-    std::vector<Transform*>& siblings = parent->children;
-    std::erase(siblings, this);
-    siblings.insert(siblings.begin() + std::min(index, siblings.size()), this);
-}
-
 bool Transform::IsWithin(const Transform& ancestor) const {
     return this == &ancestor || (parent && parent->IsWithin(ancestor));
 }

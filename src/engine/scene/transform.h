@@ -54,7 +54,6 @@ public:
     std::span<Transform* const> Children() const { return children; }
     /// Makes it the last child of `newParent`, or a root for an empty one.
     void SetParent(Ref<Transform> newParent, KeepPose keep = KeepPose::World);
-    void SetSiblingIndex(size_t index);
     /// Also true of the ancestor itself.
     bool IsWithin(const Transform& ancestor) const;
     /// The first object beneath this one with that name, active or not, parents first.

@@ -156,18 +156,6 @@ ENGINE_FRAME_STAGE(Pointer, TakePointerEvents);
 
 }  // namespace
 
-std::vector<Ref<Graphic>> EventSystem::RaycastAll(Vec2 point) {
-    UiLayout::Refresh();
-    std::vector<Ref<Graphic>> hits;
-    const std::span<const RaycastTarget> targets = UiLayout::RaycastTargets();
-    for (auto target = targets.rbegin(); target != targets.rend(); ++target) {
-        Graphic* graphic = target->graphic.Get();
-        if (!graphic || (target->clipped && !target->clip.Contains(point))) continue;
-        if (graphic->Contains(point)) hits.emplace_back(graphic);
-    }
-    return hits;
-}
-
 Ref<Graphic> EventSystem::Raycast(Vec2 point) {
     UiLayout::Refresh();
     return TopHit(point);

@@ -14,8 +14,6 @@ class Object;
 /// presses, releases, clicks, drags and hovering to the nearest handler up its parents.
 class EventSystem {
 public:
-    /// The graphics under a point in screen pixels, the one on top first.
-    static std::vector<Ref<Graphic>> RaycastAll(Vec2 point);
     /// The graphic on top at the point; empty over nothing.
     static Ref<Graphic> Raycast(Vec2 point);
     /// The object that a tap at the point would reach: the nearest to take clicks, or presses, up from the graphic on

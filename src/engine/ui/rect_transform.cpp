@@ -50,22 +50,6 @@ Rect RectTransform::ScreenRect() const {
     return {min.x, min.y, max.x - min.x, max.y - min.y};
 }
 
-Rect RectTransform::CanvasRect() const {
-    const Ref<Transform> parent = GetTransform().Parent();
-    const Ref<Canvas> canvas = parent ? parent->GetObject().GetComponentInParents<Canvas>() : Ref<Canvas>();
-    if (!canvas) return rect;
-    const Transform& canvasTransform = canvas->GetTransform();
-    const Rect canvasRect = canvas->Rect().GetRect();
-    Vec2 min(std::numeric_limits<float>::max());
-    Vec2 max(std::numeric_limits<float>::lowest());
-    for (const Vec3& corner : WorldCorners()) {
-        const Vec2 local = Vec2(canvasTransform.ToLocal(corner)) - canvasRect.Min();
-        min = glm::min(min, local);
-        max = glm::max(max, local);
-    }
-    return {min.x, min.y, max.x - min.x, max.y - min.y};
-}
-
 void RectTransform::Place(Rect parentRect) {
     const Vec2 low = parentRect.Min() + parentRect.Size() * anchorMin;
     const Vec2 high = parentRect.Min() + parentRect.Size() * anchorMax;

@@ -42,9 +42,6 @@ public:
     std::array<Vec3, 4> WorldCorners() const;
     /// The box around the world corners, in screen pixels on an overlay canvas.
     Rect ScreenRect() const;
-    /// The box around its corners in the units of its canvas, from the canvas's lower-left corner; its own rectangle
-    /// when it is not on a canvas.
-    Rect CanvasRect() const;
 
     /// Places it within the parent's rectangle, given in the parent's space, and moves its transform there.
     void Place(Rect parentRect);

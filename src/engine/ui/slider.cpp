@@ -35,10 +35,6 @@ void Slider::SetValue(float newValue) {
     OnValueChanged.Raise(value);
 }
 
-void Slider::SetValueWithoutNotify(float newValue) {
-    value = Limited(newValue);
-}
-
 void Slider::DriveLayout(RectTransform& rect, const UiNodeState& state) {
     Selectable::DriveLayout(rect, state);
     const float share = NormalizedValue();

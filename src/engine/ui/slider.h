@@ -16,7 +16,6 @@ public:
     float Value() const { return value; }
     /// Clamped to the range, and rounded when the slider takes whole numbers; raises `OnValueChanged` on a change.
     void SetValue(float newValue);
-    void SetValueWithoutNotify(float newValue);
     float MinValue() const { return minValue; }
     float MaxValue() const { return maxValue; }
     /// Where the value lies in the range, 0..1.

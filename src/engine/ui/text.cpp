@@ -31,11 +31,6 @@ void Text::Fields(FieldList& fields) {
     fields.Optional("outlineWidth", outlineWidth, AtLeast(0));
 }
 
-void Text::SetOutline(Color color, float width) {
-    outlineColor = color;
-    outlineWidth = std::max(width, 0.f);
-}
-
 std::string Text::DisplayedText() const {
     return ToLetterCase(text, letterCase);
 }

@@ -36,7 +36,6 @@ public:
     TextAlignment Alignment() const { return alignment; }
     void SetAlignment(TextAlignment value) { alignment = value; }
     void SetWrap(bool value) { wrap = value; }
-    void SetOutline(Color color, float width);
     /// The caret of an input field, after the last letter.
     void SetCaretVisible(bool value) { caretVisible = value; }
 

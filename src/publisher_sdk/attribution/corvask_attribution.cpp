@@ -25,8 +25,8 @@ std::string AttributionRawData::ToJson() const {
 }
 
 std::optional<FbInstallReferrerData> FbInstallReferrerData::Read(const std::string& text) {
-    const std::optional<Json> parsed = ParseJson(text);
-    if (!parsed || !parsed->is_object()) return std::nullopt;
+    const std::optional<Json> parsed = ParseJsonObject(text);
+    if (!parsed) return std::nullopt;
     FbInstallReferrerData data;
     ReadField(*parsed, "fb_install_referrer_publisher_platform", data.fb_install_referrer_publisher_platform);
     ReadField(*parsed, "fb_install_referrer_campaign_group_name", data.fb_install_referrer_campaign_group_name);

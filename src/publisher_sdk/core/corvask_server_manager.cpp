@@ -26,8 +26,8 @@ engine::Routine CorvaskServerManager::Request(ServerTimeRequest request) {
         co_await call;
         const WebAnswer& answer = call.Answer();
         if (answer.succeeded && answer.status == 200) {
-            const std::optional<Json> parsed = ParseJson(answer.body);
-            if (!parsed || !parsed->is_object()) {
+            const std::optional<Json> parsed = ParseJsonObject(answer.body);
+            if (!parsed) {
                 engine::Log::Error("Error parsing server response: the body is not a JSON object");
             } else {
                 CorvaskServerTime time;

@@ -36,10 +36,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// The document, or none when the text is not valid JSON.
-inline std::optional<Json> ParseJson(const std::string& text) {
+/// The top-level object, or none when the text is not valid JSON or holds something other than an object.
+inline std::optional<Json> ParseJsonObject(const std::string& text) {
     Json parsed = Json::parse(text, nullptr, false);
-    if (parsed.is_discarded()) return std::nullopt;
+    if (parsed.is_discarded() || !parsed.is_object()) return std::nullopt;
     return parsed;
 }
 

@@ -17,16 +17,22 @@ bool IsBlank(const std::string& text) {
     return std::ranges::all_of(text, [](unsigned char c) { return std::isspace(c); });
 }
 
+/// The switches that both the short answer and the whole document carry at their top level.
+template <class Document>
+void ReadSwitches(const Json& from, Document& to) {
+    ReadField(from, "version", to.version);
+    ReadField(from, "debug", to.debug);
+    ReadField(from, "mediation_debugger", to.mediation_debugger);
+    ReadField(from, "gdpr", to.gdpr);
+}
+
 }  // namespace
 
 std::optional<RemoteConfigResponse> RemoteConfigResponse::Read(const std::string& text) {
-    const std::optional<Json> parsed = ParseJson(text);
-    if (!parsed || !parsed->is_object()) return std::nullopt;
+    const std::optional<Json> parsed = ParseJsonObject(text);
+    if (!parsed) return std::nullopt;
     RemoteConfigResponse response;
-    ReadField(*parsed, "version", response.version);
-    ReadField(*parsed, "debug", response.debug);
-    ReadField(*parsed, "mediation_debugger", response.mediation_debugger);
-    ReadField(*parsed, "gdpr", response.gdpr);
+    ReadSwitches(*parsed, response);
     ReadField(*parsed, "country", response.country);
     ReadField(*parsed, "url", response.url);
     return response;
@@ -125,8 +131,8 @@ std::optional<bool> CorvaskAdsInternals::banner_enable() const {
 }
 
 std::optional<CorvaskRemoteJSONConfig> CorvaskRemoteJSONConfig::Read(const std::string& text) {
-    const std::optional<Json> parsed = ParseJson(text);
-    if (!parsed || !parsed->is_object()) return std::nullopt;
+    const std::optional<Json> parsed = ParseJsonObject(text);
+    if (!parsed) return std::nullopt;
     CorvaskRemoteJSONConfig document;
     ReadField(*parsed, "game_config", document.game_config);
     ReadField(*parsed, "game_settings", document.game_settings);
@@ -135,10 +141,7 @@ std::optional<CorvaskRemoteJSONConfig> CorvaskRemoteJSONConfig::Read(const std::
     ReadField(*parsed, "ad_internals", document.ad_internals);
     ReadField(*parsed, "ads_placements", document.ads_placements);
     ReadField(*parsed, "localization", document.localization);
-    ReadField(*parsed, "version", document.version);
-    ReadField(*parsed, "debug", document.debug);
-    ReadField(*parsed, "mediation_debugger", document.mediation_debugger);
-    ReadField(*parsed, "gdpr", document.gdpr);
+    ReadSwitches(*parsed, document);
     return document;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/physics/physics.h"
 
+#include "engine/content/project.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/contact.h"
 #include "engine/physics/rigid_body.h"
@@ -262,9 +263,6 @@ TEST_F(PhysicsTest, OverlapSphereSeesEveryChangeSinceTheLastQuery) {
 TEST_F(PhysicsTest, TheLayerMatrixComesFromTheProject) {
     Content::AddFile("project.json", R"({"scenes": [], "layers": ["Default", "Shot", "Target", "Ghost"],
         "collisions": {"Shot": ["Target"]}})");
-    EXPECT_TRUE(Physics::LayersCollide(LayerNamed("Target"), LayerNamed("Shot")));
-    EXPECT_FALSE(Physics::LayersCollide(LayerNamed("Ghost"), LayerNamed("Shot")));
-    EXPECT_FALSE(Physics::LayersCollide(0, 0));
 
     SpawnZone({0, 0, 0}, "Target");
     SpawnMover({0, 0, 0}, "Ghost");
@@ -275,7 +273,7 @@ TEST_F(PhysicsTest, TheLayerMatrixComesFromTheProject) {
 
 TEST_F(PhysicsTest, ACollisionMatrixWithAnUnknownLayerFailsTheLoad) {
     Content::AddFile("project.json", R"({"scenes": [], "layers": ["Default"], "collisions": {"Default": ["Nope"]}})");
-    EXPECT_THROW(Physics::LayersCollide(0, 0), ContentError);
+    EXPECT_THROW(Project::Current(), ContentError);
 }
 
 }  // namespace

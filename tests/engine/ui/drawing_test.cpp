@@ -130,7 +130,6 @@ TEST_F(DrawingTest, AWorldCanvasIsAQuadInTheSceneAtItsOwnSize) {
     ASSERT_EQ(vertices.size(), 4u);
     EXPECT_THAT(vertices[0].position, IsNear(Vec3(10, 1.5f, 5)));
     EXPECT_THAT(vertices[2].position, IsNear(Vec3(11, 2.5f, 5)));
-    EXPECT_EQ(Find<RectTransform>("Back")->CanvasRect(), (Rect{100, 0, 100, 100}));
     EXPECT_FALSE(EventSystem::Raycast({0, 0}));
 }
 
